@@ -15,6 +15,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from pictures import definitions, find_generated_files, find_pictures
+from sounds import add_sounds
 
 ARCHIVES = ("ingame", "level")
 CLIP_PICTURE_SCALE = 2
@@ -138,6 +139,7 @@ def main():
         build.add_folder(archive, source / "data" / archive)
     add_art(build, "library/images", source / "art/library", shared)
     add_clips(build, source / "clips", shared)
+    add_sounds(build, source / "sounds")
     add_fonts(build, source / "fonts.json")
     build.add_folder("library/particles", source / "particles")
     build.add_folder("library/text", source / "text")
