@@ -1,0 +1,52 @@
+#include "platform/core/Json.h"
+
+#include "platform/core/Numbers.h"
+
+namespace voidhop {
+
+std::string toText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return numberText(value.get<double>());
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_object()) return "[object Object]";
+    if (!value.is_array()) return "null";
+
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) text += ',';
+        if (!value[i].is_null()) text += toText(value[i]);
+    }
+    return text;
+}
+
+double toNumber(const Json& value) {
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return parseNumber(value.get_ref<const std::string&>());
+    if (value.is_boolean()) return value.get<bool>();
+    return value.is_null() ? 0 : NOT_A_NUMBER;
+}
+
+bool toBool(const Json& value) {
+    if (value.is_string()) return !value.get_ref<const std::string&>().empty();
+    return value.is_structured() || std::abs(toNumber(value)) > 0;
+}
+
+const Json& member(const Json& object, std::string_view key) {
+    static const Json none;
+    const auto found = object.find(key);
+    return found == object.end() ? none : *found;
+}
+
+Json parseJson(std::string_view text) {
+    constexpr int MAX_DEPTH = 200;
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
+            if (depth > MAX_DEPTH) throw std::runtime_error("nested too deeply");
+            return true;
+        });
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+}
+
+}  // namespace voidhop
