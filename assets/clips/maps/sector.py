@@ -1,0 +1,86 @@
+"""The desktop star map: five layers that pan at different speeds, the levels in the fourth.
+
+Places are measured from the centre of the stage while the map rests at its left end. The open
+brief covers y from -108 to 108, so the constellations take turns below and above it.
+"""
+
+import json
+import random
+
+LEFT_END_OFFSET = 530
+PARALLAX_PER_LAYER = 0.2
+DROP_PER_LAYER = 30
+
+# The last level has to come within 512 px of the centre when the layer has panned its 720 px.
+FIRST_LEVEL_X = -430
+STEP_IN_CONSTELLATION = 42
+STEP_BETWEEN_CONSTELLATIONS = 16
+
+# The y of each level, in the order in which they are played.
+CONSTELLATIONS = (
+    (290, 240, 278, 226, 262, 190),
+    (-146, -196, -244, -204, -240, -160),
+    (190, 246, 296, 252, 288, 204),
+    (-150, -226, -182, -246, -200, -146),
+    (196, 270, 222, 296, 246, 188),
+    (-148, -200, -248, -190, -238, -196, -146),
+    (190, 240, 292, 236, 280, 212),
+)
+
+# Image, x, y and scale of the bodies in the gaps between the constellations, by layer.
+SCENERY = {
+    2: (),
+    3: (),
+}
+
+
+def level_places():
+    x = FIRST_LEVEL_X
+    for constellation in CONSTELLATIONS:
+        for y in constellation:
+            yield x, y
+            x += STEP_IN_CONSTELLATION
+        x += STEP_BETWEEN_CONSTELLATIONS - STEP_IN_CONSTELLATION
+
+
+def pictures():
+    route = "L".join(f"{x} {y}" for x, y in level_places())
+    yield "maps/route", f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="-440 -260 1620 570" data-scale="1">
+      <path d="M{route}" fill="none" stroke="#8fdcff" stroke-opacity=".55" stroke-width="2.5" stroke-linecap="round" stroke-dasharray="0 7"/>
+    </svg>"""
+
+
+def sparkles(seed, count, scales, alpha):
+    chance = random.Random(seed)
+    return [
+        {
+            "picture": "maps/marks/sparkle",
+            "x": chance.randint(-900, 1500),
+            "y": chance.randint(-380, 380),
+            "scale": round(chance.uniform(*scales), 2),
+            "alpha": alpha,
+        }
+        for _ in range(count)
+    ]
+
+
+def scenery(depth):
+    return [{"image": image, "x": x, "y": y, "scale": scale} for image, x, y, scale in SCENERY[depth]]
+
+
+def layer(depth, children):
+    x, y = -LEFT_END_OFFSET * PARALLAX_PER_LAYER * depth, -DROP_PER_LAYER * depth
+    return {"name": f"level{depth}", "x": x, "y": y, "children": children}
+
+
+def files():
+    levels = [{"clip": "sector_node", "x": x, "y": y} for x, y in level_places()]
+    children = [
+        {"name": "bgr", "children": [{"picture": "maps/sky"}]},
+        layer(1, sparkles(1, 24, (0.3, 0.6), 0.7)),
+        layer(2, sparkles(2, 14, (0.5, 0.9), 0.8) + scenery(2)),
+        layer(3, scenery(3)),
+        layer(4, [{"picture": "maps/route"}, *levels]),
+        layer(5, sparkles(5, 12, (0.4, 0.8), 0.5)),
+    ]
+    yield "sector.json", json.dumps({"sector": {"children": children}})
