@@ -132,6 +132,7 @@ def main():
     arguments = parser.parse_args()
     source = arguments.source
 
+    sys.path.append(str(source / "art"))
     build = Build(arguments.cache)
     shared = definitions(ET.parse(source / "art/defs.svg").getroot())
     for archive in ARCHIVES:
