@@ -13,6 +13,11 @@ int toInt(double value) {
     return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int wrapToInt32(double value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<int>(static_cast<long long>(std::fmod(value, 0x1p32)));
+}
+
 std::string numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (value == 0) return "0";

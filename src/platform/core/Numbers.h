@@ -26,6 +26,9 @@ inline double roundHalfUp(double value) {
 /// range the nearest integer.
 int toInt(double value);
 
+/// Cuts toward zero and keeps the lowest 32 bits; 0 for what is not finite.
+int wrapToInt32(double value);
+
 /// The shortest decimal text that reads back as the same number: "12", "0.5", "1e+21", "NaN".
 std::string numberText(double value);
 
