@@ -15,7 +15,7 @@ void renderVoice(int /*slot*/, void* buffer, int bytes, void* voice) {
     static_cast<Voice*>(voice)->render({static_cast<AudioFrame*>(buffer), count});
 }
 
-} // namespace
+}  // namespace
 
 Mixer& Mixer::instance() {
     static Mixer mixer;
@@ -67,4 +67,4 @@ void Mixer::dropFinishedVoices() {
     }
 }
 
-} // namespace voidhop
+}  // namespace voidhop

@@ -33,4 +33,4 @@ private:
     std::array<std::shared_ptr<Voice>, SLOT_COUNT> slots_;
 };
 
-} // namespace voidhop
+}  // namespace voidhop

@@ -10,7 +10,7 @@ constexpr float GLIDE_SECONDS = 0.003f;
 constexpr float GLIDE_PER_FRAME = 1 / (GLIDE_SECONDS * SAMPLE_RATE_HZ);
 constexpr float INAUDIBLE_GAIN = 1e-4f;
 
-} // namespace
+}  // namespace
 
 Voice::Voice(ByteView encoded, std::int64_t startFrame, int plays)
     : stream_(encoded), startFrame_(startFrame), playsLeft_(plays) {
@@ -60,4 +60,4 @@ void Voice::Gain::apply(std::span<AudioFrame> frames, std::int16_t AudioFrame::*
     }
 }
 
-} // namespace voidhop
+}  // namespace voidhop

@@ -43,4 +43,4 @@ private:
     std::atomic<bool> finished_ = false;
 };
 
-} // namespace voidhop
+}  // namespace voidhop

@@ -45,7 +45,8 @@ std::size_t VorbisStream::read(std::span<AudioFrame> frames) {
 
 std::size_t VorbisStream::readBytes(void* into, std::size_t size, std::size_t count, void* stream) {
     auto& self = *static_cast<VorbisStream*>(stream);
-    const auto copied = asText(self.encoded_).copy(static_cast<char*>(into), size * count, self.cursor_);
+    const auto copied =
+        asText(self.encoded_).copy(static_cast<char*>(into), size * count, self.cursor_);
     self.cursor_ += copied;
     return copied / size;
 }
@@ -66,4 +67,4 @@ long VorbisStream::tellBytes(void* stream) {
     return static_cast<long>(static_cast<VorbisStream*>(stream)->cursor_);
 }
 
-} // namespace voidhop
+}  // namespace voidhop

@@ -44,4 +44,4 @@ private:
     std::unique_ptr<OggVorbis_File> file_;
 };
 
-} // namespace voidhop
+}  // namespace voidhop

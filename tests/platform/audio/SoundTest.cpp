@@ -99,8 +99,8 @@ TEST(Mixer, FollowsVolumePanAndStopWithoutClicks) {
     const MixerTape tape;
     const auto channel = Sound(tone(1)).play(0, 1000);
     const std::pair<SoundTransform, MixerTape::Levels> cases[] = {
-        {{1, 0}, {1, 1}}, {{0.3, 0}, {0.3, 0.3}}, {{1, 1}, {0, 1}}, {{0.5, -0.5}, {0.5, 0.25}},
-        {{NOT_A_NUMBER, 0}, {0, 0}}, {{7, -7}, {1, 0}},
+        {{1, 0}, {1, 1}},           {{0.3, 0}, {0.3, 0.3}},      {{1, 1}, {0, 1}},
+        {{0.5, -0.5}, {0.5, 0.25}}, {{NOT_A_NUMBER, 0}, {0, 0}}, {{7, -7}, {1, 0}},
     };
     for (const auto& [transform, expected] : cases) {
         channel->setSoundTransform(transform);
