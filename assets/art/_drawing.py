@@ -113,8 +113,14 @@ def gradient(kind, name, stops, **attributes):
     return tag(kind + "Gradient", *written, id=name, **attributes)
 
 
-def glow(name, radius, *stops, centre=(0, 0)):
-    return gradient("radial", name, stops) + circle(radius, centre, fill=f"url(#{name})")
+def radial(name, radius, stops, centre=(0, 0)):
+    """In user space: a gradient sized by its shape's box comes out too big once it is turned."""
+    return gradient("radial", name, stops, cx=centre[0], cy=centre[1], r=radius,
+                    gradientUnits="userSpaceOnUse")
+
+
+def glow(name, radius, *stops):
+    return radial(name, radius, stops) + circle(radius, fill=f"url(#{name})")
 
 
 def effect(name, *primitives, margin=0.15):
@@ -136,6 +142,20 @@ def tint(colour, gain, threshold, **attributes):
     """Turns noise into one colour, which shows where the noise rises above the threshold."""
     rows = "".join(f"0 0 0 0 {value:.3f} " for value in channels(colour))
     return tag("feColorMatrix", values=f"{rows}{gain} 0 0 0 {-gain * threshold:.3f}", **attributes)
+
+
+def density(product=0, noisy=0, shaped=0, offset=0):
+    """Mixes the opacity of the last noise with that of the filtered shapes."""
+    return tag("feComposite", in_="noise", in2="SourceGraphic", operator="arithmetic", k1=product,
+               k2=noisy, k3=shaped, k4=offset, result="density")
+
+
+def colour_ramp(colours):
+    """Paints a density opaquely, from the first colour where it is 0 to the last where it is 1."""
+    tables = (tag("feFunc" + channel, type="table", tableValues=" ".join(map(text_of, values)))
+              for channel, values in zip("RGB", zip(*map(channels, colours))))
+    return (tag("feColorMatrix", values="0 0 0 1 0 " * 3 + "0 0 0 0 1")
+            + tag("feComponentTransfer", *tables))
 
 
 def roughened(name, frequency, distance, seed, *children, blur=0.45):

@@ -4,8 +4,8 @@ import math
 from typing import NamedTuple
 
 from _drawing import (TAU, between, blend, circle, gradient, group, lerp, line, polar, polygon,
-                      roughened, sparkle, steps, streak)
-from _globe import Globe, wobble
+                      radial, roughened, sparkle, steps, streak)
+from _globe import NIGHT, Globe, wobble
 from _templates import low_orbit
 
 SHIP_CLEARANCE = 23  # px between a skin and its low orbit: half the ship's span
@@ -27,13 +27,13 @@ def ground(globe, palette):
 
 
 def craters(globe, palette, count, largest=0.17, depth=0.75):
-    lip = gradient("radial", "lip", [(0.6, palette.light, 0.95), (0.74, palette.light, 0.7),
-                                     (1, palette.light, 0)])
-    bowl = gradient("radial", "bowl", [(0.35, palette.tone(0.38), 1), (1, palette.dark, 1)],
-                    cx=0.62, r=0.62)
-    crater = (circle(1.2, (0.2, 0), fill=palette.dark, opacity=0.3) + circle(1.45, fill="url(#lip)")
-              + circle(1, fill=blend([palette.dark, "#05060f"], 0.25))
-              + circle(0.87, (0.12, 0), fill="url(#bowl)"))
+    lip = radial("lip", 1.5, [(0.6, palette.light, 0.95), (0.76, palette.light, 0.9),
+                              (0.85, palette.light, 0.25), (1, palette.light, 0)])
+    bowl = radial("bowl", 1.4, [(0.25, palette.tone(0.36), 1), (0.62, palette.tone(0.17), 1),
+                                (0.72, palette.dark, 1), (0.9, blend([palette.dark, NIGHT], 0.5), 1)],
+                  centre=(0.32, 0))
+    crater = (circle(1.18, (0.16, 0), fill=palette.dark, opacity=0.45)
+              + circle(1.5, fill="url(#lip)") + circle(1, fill="url(#bowl)"))
     pits = (globe.decal(place, size, crater, opacity=depth + size)
             for place, size in globe.scatter(count, largest, 1.3 / globe.radius))
     return lip + bowl + roughened("worn", 0.07, 3, globe.seed, *pits)
@@ -123,8 +123,7 @@ def outpost(globe, palette):
         way = [globe.project(between(hub, place, share)) for share in steps(6)]
         tunnels += (line(way, "#10142a", 11, opacity=0.5) + line(way, "#b9c4da", 6)
                     + line(way, palette.accent, 2, stroke_dasharray="2 7"))
-    glass = gradient("radial", "glass", [(0, "#fff8dc", 1), (0.5, palette.accent, 1),
-                                         (1, "#9a5a22", 1)])
+    glass = radial("glass", 1, [(0, "#fff8dc", 1), (0.5, palette.accent, 1), (1, "#9a5a22", 1)])
     ribs = (line([polar(0.3, TAU * i / 6), polar(1, TAU * i / 6)], "#39405e", 0.07) for i in range(6))
     dome = (circle(1.45, fill="#10142a", opacity=0.45) + circle(1.22, fill="#cfd8ea")
             + circle(1, fill="url(#glass)", stroke="#39405e", stroke_width=0.1) + "".join(ribs)
@@ -163,9 +162,10 @@ def floes(globe, palette):
 
 def volcanic(globe, palette):
     crust = plates(globe, palette, round(globe.radius * 0.45), 0.11)
-    lava = globe.fill(palette.accent) + globe.mottle("#ffe9a0", 0.4, 5, 0.46)
+    lava = globe.fill(palette.accent) + globe.mottle("#ffe070", 0.4, 5, 0.42)
     heat = globe.mottle(palette.accent, 0.45, 2.4, 0.52, 0.55)
-    return globe.shaded(palette.accent, lava, globe.relief(3.4, crust), heat, shade=0.7)
+    return globe.shaded(blend([palette.accent, palette.light], 0.4), lava, globe.relief(3.4, crust),
+                        heat, shade=0.55)
 
 
 def crystal(palette, length, width):
@@ -187,22 +187,22 @@ def crystalline(globe, palette):
     """A dark core, smaller than the globe, with clusters growing out of it to the full radius."""
     rng, radius = globe.rng, globe.radius
     core = Globe(radius * 0.8, globe.seed, 0.1)
-    stone = Palette("#1c1d36", "#464a70", "#8388b0")
+    stone = Palette("#1c1d36", "#565a84", "#a0a6cc")
 
     def cluster(root, heading, length, fan):
         prisms = (group(crystal(palette, length * rng.uniform(0.85, 1) * (1 - 0.2 * abs(spread)),
                                 radius * rng.uniform(0.06, 0.085)),
                         transform=f"rotate({math.degrees(heading + spread * fan):.0f})")
                   for spread in (-2, 2, -1, 1, 0))
-        return group(circle(length * 0.5, fill=palette.middle, opacity=0.6, filter="url(#soft12)"),
+        return group(circle(length * 0.4, fill=palette.middle, opacity=0.6, filter="url(#soft12)"),
                      *prisms, transform=f"translate({root[0]:.1f} {root[1]:.1f})")
 
     headings = [TAU * (i + rng.uniform(0, 0.45)) / 6 for i in range(6)]
     roots = [rng.uniform(0.46, 0.6) for _ in headings]
     outer = "".join(cluster(polar(radius * root, heading), heading, radius * (1 - root), 0.45)
                     for heading, root in zip(headings, roots))
-    surface = ground(core, stone) + cracks(core, 6, palette.middle, palette.dark, 2)
-    return (core.shaded(palette.middle, core.relief(3, surface)) + outer
+    surface = facets(core, stone, 34, 0.18) + cracks(core, 5, palette.middle, palette.dark, 2)
+    return (core.shaded(stone.light, core.relief(2, surface), shade=0.6) + outer
             + cluster((0, 0), rng.uniform(0, TAU), radius * 0.36, TAU / 5) + glints(globe, 3))
 
 
@@ -225,8 +225,7 @@ def mossy(globe, palette):
 
 
 def mushrooms(globe, palette):
-    skin = gradient("radial", "cap", [(0, "#ffb08a", 1), (0.6, palette.accent, 1),
-                                      (1, "#8a2440", 1)])
+    skin = radial("cap", 1, [(0, "#ffb08a", 1), (0.6, palette.accent, 1), (1, "#8a2440", 1)])
     spots = "".join(circle(0.13 + i % 2 * 0.05, polar(0.25 + i * 0.08, i * 2.4), fill="#fff3e0")
                     for i in range(7))
     cap = circle(1.2, fill="#0c2018", opacity=0.45) + circle(1, fill="url(#cap)") + spots
@@ -256,12 +255,20 @@ def layered(globe, palette):
 
 
 def stormy(globe, palette):
-    rings = "".join(circle(1 - i / 7, (0.03 * i, 0), fill=colour) for i, colour in enumerate(
-        [palette.light, palette.dark, palette.accent, palette.light, palette.accent, palette.dark]))
-    storms = (globe.decal(place, size, group(rings, transform="scale(.75 1.25)"))
-              for place, size in (((0.06, 0.3), 0.13), ((-0.14, -0.4), 0.055)))
-    weather = roughened("eddies", "0.011 0.02", 34, globe.seed, belts(globe, palette, 64, 0.14),
-                        *storms, blur=0.9)
+    def storm(place, size):
+        turns = (streak([polar(0.1 + 1.1 * s, TAU * (arm / 3 + 1.3 * s)) for s in steps(40)], 0.17,
+                        fill=palette.tone(1 - arm * 0.35)) for arm in range(3))
+        eye = group(circle(1.2, fill=palette.light, opacity=0.7), circle(1, fill=palette.accent),
+                    *turns, transform="scale(.72 1.25)")
+        return globe.decal(place, size, eye)
+
+    rng = globe.rng
+    weather = (roughened("eddies", "0.011 0.02", 34, globe.seed, belts(globe, palette, 64, 0.14),
+                         blur=1.1)
+               + roughened("gusts", 0.05, 7, globe.seed,
+                           storm((rng.uniform(-0.08, 0.08), rng.uniform(0.2, 0.4)), 0.12),
+                           storm((rng.uniform(-0.15, 0.15), rng.uniform(-0.5, -0.25)), 0.05), blur=0.9)
+               + globe.mottle(palette.light, 0.12, 2, 0.5, 0.3))
     return globe.shaded(palette.light, weather, shade=0.95)
 
 
@@ -273,7 +280,7 @@ ASTEROIDS = {
     4: (canyons, 0.11, Palette("#6a2a22", "#bd6240", "#f3b482", "#3f161c")),
     5: (mossy, 0.1, Palette("#453c40", "#8c8078", "#cfc4b0", "#ffc93c")),
     6: (crystalline, 0, Palette("#0b6a62", "#2fd6a8", "#dcfff0")),
-    7: (volcanic, 0.08, Palette("#170f1c", "#3a2c3a", "#6e5860", "#ff5a1e")),
+    7: (volcanic, 0.08, Palette("#1c1220", "#4a3842", "#86696c", "#ff5a1e")),
     8: (layered, 0.1, Palette("#7a3c30", "#cf9058", "#f8e2b4", "#8a6a78")),
     9: (moon, 0.02, Palette("#3c4058", "#8e92a6", "#d8dae6")),
     10: (stormy, 0, Palette("#7a4034", "#d09c6a", "#fbeccb", "#c8583a")),
@@ -282,18 +289,18 @@ ASTEROIDS = {
     13: (metallic, 0.16, Palette("#5c2c1c", "#c8783c", "#ffe2b0")),
     16: (porous, 0.17, Palette("#6e2c48", "#d0788a", "#ffd2c8")),
     17: (metallic, 0.2, Palette("#222a44", "#8494b4", "#ffffff")),
-    19: (volcanic, 0.12, Palette("#131c1c", "#2e403a", "#62786a", "#9be22c")),
+    19: (volcanic, 0.12, Palette("#152020", "#3a5048", "#789080", "#9be22c")),
     21: (crystalline, 0, Palette("#9a2450", "#ff7a9c", "#fff0f0")),
     23: (mushrooms, 0.12, Palette("#3c2c28", "#7c604a", "#bca07c", "#e8503c")),
     24: (floes, 0.05, Palette("#4a84b8", "#a4d2ec", "#f6fdff", "#124a80")),
-    26: (veined, 0.12, Palette("#12122a", "#34345c", "#7474a4", "#ffcf5a")),
-    29: (outpost, 0.08, Palette("#33303e", "#756c7a", "#b8aeb4", "#ffcf6a")),
+    26: (veined, 0.12, Palette("#181836", "#464674", "#9090c0", "#ffcf5a")),
+    29: (outpost, 0.08, Palette("#40363c", "#8c7a78", "#d0bcb0", "#ffcf6a")),
     30: (stormy, 0, Palette("#1c4a68", "#3e9ca4", "#d2f6e4", "#6a7cc8")),
 }
 
 # The rocks under the tanks of clips/tanks.json are dull, so that the contents stand out.
-FUEL_ROCK = Palette("#2e2742", "#6a5e84", "#aea2c8")
-OXYGEN_ROCK = Palette("#24344a", "#587490", "#a2bed4")
+FUEL_ROCK = Palette("#3c3354", "#82749e", "#c4b8dc")
+OXYGEN_ROCK = Palette("#2e425c", "#6c8aa8", "#b8d0e4")
 TANK_ROCKS = {"fuel_small": FUEL_ROCK, "fuel_medium": FUEL_ROCK, "fuel_big": FUEL_ROCK,
               "o2_small": OXYGEN_ROCK, "o2_medium": OXYGEN_ROCK}
 

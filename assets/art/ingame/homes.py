@@ -3,7 +3,8 @@
 import math
 from typing import NamedTuple
 
-from _drawing import TAU, blend, circle, glow, group, polar, polygon, roughened, steps, streak
+from _drawing import (TAU, blend, colour_ramp, density, effect, glow, group, noise, polar, polygon,
+                      steps, streak, tag)
 from _globe import Globe
 from _templates import low_orbit
 
@@ -36,36 +37,30 @@ WORLDS = {
 }
 
 
-def continents(globe, world):
-    coasts = [globe.patch(place, size, 0.55) for place, size in world.continents]
-    shallows = group(*(polygon(coast(1.3), fill=world.sea[2]) for coast in coasts),
-                     filter="url(#soft5)", opacity=0.8)
-    contours = (1.06, 0.97, 0.7, 0.42, 0.16)
-    terraces = (polygon(coast(height), fill=colour)
-                for height, colour in zip(contours, world.land) for coast in coasts)
-    return shallows + globe.relief(1.8, roughened("coast", 0.05, 15, world.seed, *terraces))
+def terrain(globe, world):
+    """Noise raised by a soft hill under each continent, and coloured by its height."""
+    hills = group(*(polygon(globe.patch(place, size)(1.1)) for place, size in world.continents),
+                  filter="url(#soft5)")
+    heights = ([blend(world.sea, 0.2 + 0.3 * share + 0.5 * share ** 6) for share in steps(13)] + [world.land[0]]
+               + [blend(world.land[1:], share) for share in steps(11)])
+    paint = effect("terrain", noise(2.6 / globe.radius, 6, world.seed),
+                   density(noisy=0.85, shaped=0.32, offset=-0.08), colour_ramp(heights),
+                   tag("feGaussianBlur", stdDeviation=0.4))
+    return paint + globe.relief(0.7, group(globe.fill("none"), hills, filter="url(#terrain)"))
 
 
 def clouds(globe):
-    rng, wisps = globe.rng, []
-    for _ in range(20):
-        out, start = rng.uniform(0.35, 0.9), rng.uniform(0, TAU)
-        sweep, drift = rng.uniform(0.3, 0.6) / out, rng.uniform(-0.05, 0.25)
+    rng, fronts = globe.rng, []
+    for i in range(16):
+        out, start = rng.uniform(0.25, 0.7), TAU * (i + rng.random()) / 16
+        sweep, drift = rng.uniform(0.35, 0.6) / out, rng.uniform(0.1, 0.35)
         way = [globe.project(polar(out + drift * s, start + sweep * s)) for s in steps(12)]
-        width = globe.radius * rng.uniform(0.05, 0.15) * math.cos(out * 1.2)
-        wisps.append(streak(way, width, opacity=rng.uniform(0.6, 1)))
-    shadow = group(*wisps, fill="#06204a", opacity=0.35, transform="scale(.96)")
-    return roughened("wind", 0.08, 11, globe.seed, shadow, group(*wisps, fill="#ffffff"), blur=0.7)
-
-
-def town_lights(globe, world):
-    lights = []
-    for (x, y), size in world.continents:
-        towards = globe.rng.uniform(0, TAU)
-        for _ in range(round(size * 50)):
-            dx, dy = polar(size * globe.rng.uniform(0.5, 0.75), globe.rng.gauss(towards, 0.3))
-            lights.append(circle(globe.rng.uniform(0.5, 1.1), globe.project((x + dx, y + dy))))
-    return group(*lights, fill="#fff2b0")
+        fronts.append(streak(way, globe.radius * 0.12 * math.cos(out * 1.2)))
+    puffs = effect("puffs", noise(0.09, 4, globe.seed), density(product=1.5),
+                   tag("feColorMatrix", values="0 0 0 0 1 " * 3 + "0 0 0 1.9 -.5"),
+                   tag("feDropShadow", dx=0, dy=0, stdDeviation=2, flood_color="#06204a",
+                       flood_opacity=0.6))
+    return puffs + group(group(*fronts, filter="url(#soft2)"), filter="url(#puffs)", opacity=0.92)
 
 
 def planet(radius, world):
@@ -73,10 +68,9 @@ def planet(radius, world):
     limb = radius / (radius + ATMOSPHERE)
     halo = glow("halo", radius + ATMOSPHERE, (limb, world.air, 0.85),
                 (limb + (1 - limb) * 0.35, world.air, 0.28), (1, world.air, 0))
-    sea = globe.fill(world.sea[1]) + globe.mottle(world.sea[0], 0.5, 3, 0.42)
-    surface = globe.shaded(blend([world.air, "#ffffff"], 0.6), sea, continents(globe, world),
-                           town_lights(globe, world), clouds(globe), shade=0.55)
-    haze = glow("haze", radius, (0.78, world.air, 0), (0.93, world.air, 0.22), (1, world.air, 0.6))
+    surface = globe.shaded(blend([world.air, "#ffffff"], 0.6), terrain(globe, world), clouds(globe),
+                           shade=0.62)
+    haze = glow("haze", radius, (0.84, world.air, 0), (0.95, world.air, 0.2), (1, world.air, 0.6))
     return globe.picture(halo, surface, haze, margin=ATMOSPHERE)
 
 

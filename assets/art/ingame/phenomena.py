@@ -4,9 +4,9 @@ import math
 import random
 
 from _comet import comet_head, comet_tail
-from _drawing import (TAU, blend, centred_picture, circle, displace, effect, glow, gradient, group,
-                      lerp, line, noise, picture, polar, polygon, roughened, sparkle, steps, streak,
-                      tag, tint)
+from _drawing import (TAU, blend, centred_picture, circle, displace, effect, glow, group, lerp, line,
+                      noise, picture, polar, polygon, radial, roughened, sparkle, steps, streak, tag,
+                      tint)
 from _globe import Globe
 from _templates import TEMPLATES, low_orbit
 
@@ -53,8 +53,7 @@ def white_hole():
                       width, fill="#e4f0ff", opacity=opacity)
                for radius, span, width, opacity in ((62, 0.8, 4, 0.9), (78, 0.6, 3, 0.6),
                                                     (93, 0.42, 2.4, 0.35)) for i in range(8))
-    fading = gradient("radial", "ray", [(0.2, "#ffffff", 1), (1, "#a8c4ff", 0.25)], cx=0, cy=0,
-                      r=112, gradientUnits="userSpaceOnUse")
+    fading = radial("ray", 112, [(0.2, "#ffffff", 1), (1, "#a8c4ff", 0.25)])
     return centred_picture(
         116, glow("halo", 116, (0.2, "#cfe0ff", 0.9), (0.5, "#8098ff", 0.3), (1, "#6070ff", 0)),
         fading, *rays, *ripples,
@@ -70,9 +69,9 @@ def wormhole():
     arrows = "".join(
         line([(-size, y + size * 0.75), (0, y), (size, y + size * 0.75)], PORTAL[0], width,
              opacity=opacity)
-        for y, size, width, opacity in ((-78, 21, 7, 1), (-98, 17, 6, 0.75), (-116, 13, 5, 0.5)))
+        for y, size, width, opacity in ((-86, 21, 7, 1), (-104, 17, 6, 0.8), (-120, 13, 5, 0.6)))
     return centred_picture(
-        126, glow("halo", 104, (0.45, PORTAL[2], 0.8), (0.7, PORTAL[3], 0.35), (1, PORTAL[3], 0)),
+        130, glow("halo", 104, (0.45, PORTAL[2], 0.8), (0.7, PORTAL[3], 0.35), (1, PORTAL[3], 0)),
         whirl(random.Random(9), 36, 54, 92, PORTAL[1:]), *tunnel, *horns,
         group(arrows, filter="url(#soft5)", opacity=0.7), arrows)
 
@@ -85,15 +84,15 @@ def hypernova():
     def flame():
         angle, height, lean = rng.uniform(0, TAU), rng.uniform(14, 44), rng.uniform(-0.2, 0.2)
         way = [polar(radius - 24 + (24 + height) * s, angle + lean * s * s) for s in steps(10)]
-        return streak(way, rng.uniform(7, 18), fill=blend(FIRE[1:4], rng.random()), opacity=0.7)
+        return streak(way, rng.uniform(4, 13), fill=blend(FIRE[1:4], height / 44), opacity=0.6)
 
     def loop(angle):
         way = [polar(radius - 3 + 30 * math.sin(math.pi * s) ** 0.6, angle + 0.34 * s)
                for s in (min(share, 0.999) for share in steps(20))]
         return line(way, FIRE[1], 3.5)
 
-    corona = roughened("corona", 0.05, 10, 1, *(flame() for _ in range(110)),
-                       *(loop(angle) for angle in (0.4, 2.1, 3.3, 5.0)), blur=0.9)
+    corona = roughened("corona", 0.05, 16, 1, *(flame() for _ in range(170)),
+                       *(loop(angle) for angle in (0.4, 2.1, 3.3, 5.0)), blur=1.6)
     surface = group(star.fill("#ff8a24"), star.mottle("#d82a28", 0.2, 5, 0.48),
                     star.mottle("#ffe070", 0.08, 4, 0.48, 0.8), clip_path="url(#limb)")
     return centred_picture(

@@ -3,14 +3,15 @@
 A narrow stage shows only the left 1024 pixels, so each sky is composed to work there too.
 """
 
+import math
 import random
 from typing import NamedTuple
 
-from _drawing import (TAU, blend, circle, displace, effect, glow, gradient, group, noise, picture,
-                      polar, sparkle, tag, tint)
+from _drawing import (TAU, blend, circle, colour_ramp, density, effect, glow, gradient, group, noise,
+                      picture, polar, radial, sparkle, steps, tag, tint)
 
 WIDTH, HEIGHT = 1792, 768
-OVERSCAN = 110  # px; warping pulls in what lies beyond the edge
+NEBULA_STRENGTH = 0.56  # any brighter, and it would be taken for a dust field
 STAR_COLOURS = ("#a8c4ff", "#ffffff", "#ffe0b8")
 
 
@@ -57,20 +58,27 @@ SKIES = {
 
 def placed(cloud, *children):
     return group(*children, transform=f"translate({cloud.x} {cloud.y}) rotate({cloud.turn}) "
-                                      f"scale({cloud.length} {cloud.breadth})")
+                                      f"scale({cloud.length * 1.3} {cloud.breadth * 1.4})")
 
 
-def gas(name, seed, clouds, colour, frequency, gain, threshold, opacity):
-    """Swirled noise of one colour, which shows only within the clouds."""
-    swirl = tag(
-        "filter", noise(frequency, 6, seed), tint(colour, gain, threshold, result="gas"),
-        noise(0.003, 3, seed + 1, "currents"), displace("gas", "currents", 150),
-        tag("feGaussianBlur", stdDeviation=1.2),
-        tag("feComposite", in2="SourceGraphic", operator="in"),
-        id=name, filterUnits="userSpaceOnUse", x=-OVERSCAN, y=-OVERSCAN, width=WIDTH + 2 * OVERSCAN,
-        height=HEIGHT + 2 * OVERSCAN, color_interpolation_filters="sRGB")
+def layer(name, clouds, *primitives, **style):
+    whole_sky = tag("filter", *primitives, id=name, filterUnits="userSpaceOnUse", x=0, y=0,
+                    width=WIDTH, height=HEIGHT, color_interpolation_filters="sRGB")
     extent = (placed(cloud, circle(1, fill="url(#extent)")) for cloud in clouds)
-    return swirl + group(*extent, filter=f"url(#{name})", opacity=opacity)
+    return whole_sky + group(*extent, filter=f"url(#{name})", **style)
+
+
+def nebula(name, seed, clouds, body, core):
+    ramp = [blend(("#000000", body), share) for share in (0, 0.07, 0.26, 0.6, 1)]
+    ramp += [blend((body, core), share) for share in (0.45, 0.85, 1)]
+    return layer(name, clouds, noise(0.003, 7, seed),
+                 density(product=0.85, noisy=0.4, shaped=0, offset=-0.1), colour_ramp(ramp),
+                 style="mix-blend-mode:screen", opacity=NEBULA_STRENGTH)
+
+
+def dust_lanes(seed, clouds, colour):
+    return layer("lanes", clouds, noise("0.005 0.007", 6, seed), tint(colour, 4.5, 0.52),
+                 tag("feComposite", in2="SourceGraphic", operator="in"), opacity=0.55)
 
 
 def stars(rng, clouds):
@@ -82,9 +90,9 @@ def stars(rng, clouds):
                       opacity=rng.uniform(0.2, 0.8))
 
     def bright(centre):
-        size = rng.uniform(4, 8)
+        size = rng.uniform(3, 7)
         return (circle(size * 2, centre, fill="url(#starlight)")
-                + sparkle(size, centre, fill="#eef4ff", opacity=0.75))
+                + sparkle(size, centre, fill="#eef4ff", opacity=0.6))
 
     def swarm(cloud):
         points = ((rng.gauss(0, cloud.length / 2.4), rng.gauss(0, cloud.breadth / 3.4))
@@ -108,25 +116,23 @@ def galaxy(rng, x, y, turn):
 
     haze = effect("haze", tag("feGaussianBlur", stdDeviation=1.3))
     return haze + group(
-        glow("bulge", 64, (0, "#fff0dc", 0.9), (0.14, "#e8d0d8", 0.35), (1, "#6c80e0", 0)),
+        glow("bulge", 64, (0, "#fff0dc", 0.9), (0.14, "#e8d0d8", 0.35),
+             (0.5, "#8890e0", 0.12), (1, "#6c80e0", 0)),
         group(*(speck(i % 2) for i in range(420)), filter="url(#haze)"),
         opacity=0.6, transform=f"translate({x} {y}) rotate({turn}) scale(1 .42)")
 
 
 def painted(seed, sky):
     rng = random.Random(seed)
-    cores = [cloud._replace(length=cloud.length * 0.8, breadth=cloud.breadth * 0.6)
-             for cloud in sky.main_clouds]
     return picture(
         (0, 0, WIDTH, HEIGHT),
         gradient("linear", "night", [(0, sky.night[0], 1), (1, sky.night[1], 1)], x2=0.2, y2=1),
-        gradient("radial", "extent", [(0.1, "#ffffff", 1), (0.55, "#ffffff", 0.55),
-                                      (1, "#ffffff", 0)]),
+        radial("extent", 1, [(share, "#ffffff", (1 + math.cos(math.pi * share)) / 2)
+                             for share in steps(8)]),
         tag("rect", width=WIDTH, height=HEIGHT, fill="url(#night)"),
-        gas("second", seed, sky.second_clouds, sky.second, 0.0034, 2.0, 0.22, 0.9),
-        gas("main", seed + 2, sky.main_clouds, sky.main[0], 0.003, 2.0, 0.16, 0.9),
-        gas("folds", seed + 2, cores, sky.main[1], 0.003, 2.6, 0.45, 0.6),
-        gas("lanes", seed + 4, cores, sky.night[1], 0.0055, 4.5, 0.52, 0.7),
+        nebula("second", seed, sky.second_clouds, sky.second, blend((sky.second, "#a0c0e0"), 0.2)),
+        nebula("main", seed + 2, sky.main_clouds, *sky.main),
+        dust_lanes(seed + 4, sky.main_clouds, sky.night[1]),
         stars(rng, sky.main_clouds),
         galaxy(rng, *sky.galaxy) if sky.galaxy else "",
     )
