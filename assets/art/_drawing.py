@@ -1,6 +1,7 @@
 """Writes SVG from Python: elements, paths, colours and the filters that the generators share."""
 
 import math
+import re
 
 TAU = 2 * math.pi
 
@@ -30,6 +31,16 @@ def picture(box, *children, **attributes):
 def centred_picture(half_side, *children):
     half = math.ceil(half_side)
     return picture((-half, -half, 2 * half, 2 * half), *children)
+
+
+def inset(svg, name, origin=(0, 0), scale=1, turn=0):
+    """Draws a whole picture inside another. Its ids get `name` in front, to keep them apart."""
+    for key in set(re.findall(r' id="([^"]+)"', svg)):
+        svg = re.sub(rf'( id="|#){key}(?=[")])', rf"\g<1>{name}-{key}", svg)
+    style, content = re.fullmatch(r"\s*<svg([^>]*)>(.*)</svg>\s*", svg, re.DOTALL).groups()
+    style = re.sub(r' (xmlns|viewBox)="[^"]*"', "", style)
+    return group(f"<g{style}>{content}</g>",
+                 transform=f"translate({origin[0]} {origin[1]}) rotate({turn}) scale({scale})")
 
 
 def sheet(frames, width, height, columns, pivot=(0, 0)):

@@ -7,6 +7,8 @@ brief covers y from -108 to 108, so the constellations take turns below and abov
 import json
 import random
 
+from _drawing import line, picture
+
 LEFT_END_OFFSET = 530
 PARALLAX_PER_LAYER = 0.2
 DROP_PER_LAYER = 30
@@ -27,11 +29,15 @@ CONSTELLATIONS = (
     (190, 240, 292, 236, 280, 212),
 )
 
-# Image, x, y and scale of the bodies in the gaps between the constellations, by layer.
+# Image, x, y and scale of the bodies that drift past behind the levels, by layer.
 SCENERY = {
-    2: (),
-    3: (),
+    2: (("meteor_10.png", -720, 120, 0.5), ("cerna_dira_simple.png", -25, 20, 0.62),
+        ("meteor_24.png", 500, -10, 0.3), ("hypernova.png", 1130, -190, 0.6)),
+    3: (("meteor_30.png", -370, -215, 0.4), ("junk/satellite.png", -330, 40, 0.55),
+        ("meteor_07.png", 190, 30, 0.3), ("wormhole.png", 680, 30, 0.45),
+        ("junk/duck.png", 900, -20, 0.5), ("meteor_06.png", 1330, 150, 0.35)),
 }
+JOURNEYS_END = {"image": "home_1.png", "x": 1140, "y": 0, "scale": 0.7}
 
 
 def level_places():
@@ -44,10 +50,8 @@ def level_places():
 
 
 def pictures():
-    route = "L".join(f"{x} {y}" for x, y in level_places())
-    yield "maps/route", f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="-440 -260 1620 570" data-scale="1">
-      <path d="M{route}" fill="none" stroke="#8fdcff" stroke-opacity=".55" stroke-width="2.5" stroke-linecap="round" stroke-dasharray="0 7"/>
-    </svg>"""
+    route = line(level_places(), "#8fdcff", 2.5, stroke_opacity=0.55, stroke_dasharray="0 7")
+    yield "maps/route", picture((-440, -260, 1620, 570), route, data_scale=1)
 
 
 def sparkles(seed, count, scales, alpha):
@@ -80,7 +84,7 @@ def files():
         layer(1, sparkles(1, 24, (0.3, 0.6), 0.7)),
         layer(2, sparkles(2, 14, (0.5, 0.9), 0.8) + scenery(2)),
         layer(3, scenery(3)),
-        layer(4, [{"picture": "maps/route"}, *levels]),
+        layer(4, [{"picture": "maps/route"}, JOURNEYS_END, *levels]),
         layer(5, sparkles(5, 12, (0.4, 0.8), 0.5)),
     ]
     yield "sector.json", json.dumps({"sector": {"children": children}})
