@@ -43,7 +43,7 @@ def title():
     orbit = (polar(104, math.radians(70 + 194 * share)) for share in steps(40))
     wake = [(rock[0] + x, rock[1] + y) for x, y in orbit] + [(690, 442)]
     far_left = inset(phenomena.black_hole(painted_stars=True), "hole", (170, 300), 1.15)
-    far_right = inset(rocks["meteor_10"], "giant", (1700, 210), 0.6, -18)
+    far_right = inset(rocks["meteor_10"], "giant", (1620, 220), 0.48, -18)
     return picture(
         (0, 0, WIDTH, HEIGHT),
         inset(painted(71, SKY), "sky"),
@@ -56,7 +56,8 @@ def title():
         guide(wake), guide([(972, 412), (1110, 398)]),
         flying_ship((872, 423), 2.1, 84, length=66),
         group(tag("use", href="#voidhopLogotype", opacity=0.55, filter="url(#soft12)"),
-              tag("use", href="#voidhopLogotype"), transform=f"translate({WIDTH / 2} 215) scale(1.02)"),
+              tag("use", href="#voidhopLogotype"),
+              transform=f"translate({WIDTH / 2} 215) scale(1.02)"),
     )
 
 

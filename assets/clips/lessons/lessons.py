@@ -13,6 +13,7 @@ HINT_WIDTH, HINT_HEIGHT = 420, 104
 HINT_BELOW_CENTRE = 236  # px on screen
 TAG_WIDTH, TAG_HEIGHT = 140, 30
 BAR_WIDTH, BAR_HEIGHT = 300, 16
+HOME_REACH = 180
 ORANGE = "#ffb25e"
 
 
@@ -27,7 +28,8 @@ def text(content, x, y, width, height, **style):
 
 
 def panel(width, height, y=0):
-    return {"picture": "windows/chrome/panel", "slice": 14, "x": -width / 2, "y": y, "width": width, "height": height}
+    return {"picture": "windows/chrome/panel", "slice": 14, "x": -width / 2, "y": y,
+            "width": width, "height": height}
 
 
 def tag(name, above=False):
@@ -43,7 +45,8 @@ def tag(name, above=False):
 
 def hint(wording, *extras, height=HINT_HEIGHT):
     """A heading and its explanation on a panel that hangs from the origin."""
-    heading, lines = ({language: parts[part] for language, parts in wording.items()} for part in (0, 1))
+    heading, lines = ({language: parts[part] for language, parts in wording.items()}
+                      for part in (0, 1))
     left, width = 12 - HINT_WIDTH / 2, HINT_WIDTH - 24
     return translated(
         panel(HINT_WIDTH, height),
@@ -55,13 +58,15 @@ def hint(wording, *extras, height=HINT_HEIGHT):
 
 
 def speed_box():
-    bar = {"name": "bar", "scaleX": 0, "children": [{"rect": [0, 0, BAR_WIDTH, BAR_HEIGHT], "color": "#f97b00"}]}
+    filling = {"rect": [0, 0, BAR_WIDTH, BAR_HEIGHT], "color": "#f97b00"}
+    bar = {"name": "bar", "scaleX": 0, "children": [filling]}
     gauge = [{"picture": "lessons/signs/track"}, bar, {"picture": "lessons/signs/green_zone"}]
     left = -BAR_WIDTH / 2
     return hint(
         words.HOLD_TO_SPEED_UP,
         text(words.SPEED, left, 102, 150, 26, font="Font1", size=15, color="#5fd4ff", align="left"),
-        text("0", 50, 100, 100, 28, name="current_speed_text", font="Font1", size=22, align="right"),
+        text("0", 50, 100, 100, 28, name="current_speed_text", font="Font1", size=22,
+             align="right"),
         {"name": "progress_bar", "x": left, "y": 134, "children": gauge},
         height=172,
     )
@@ -70,7 +75,8 @@ def speed_box():
 def holding_hand():
     """Comes down, stays down for most of the loop so that it does not read as a tap, and lifts."""
     down, up, last = 12, 84, 96
-    lifted, pressed = {"x": 18, "y": 22, "scale": 1.15, "alpha": 0.6}, {"x": 0, "y": 0, "scale": 1, "alpha": 1}
+    lifted = {"x": 18, "y": 22, "scale": 1.15, "alpha": 0.6}
+    pressed = {"x": 0, "y": 0, "scale": 1, "alpha": 1}
     moves = [
         {"frame": 1, **lifted},
         {"frame": down, **pressed, "ease": "inOut"},
@@ -81,7 +87,8 @@ def holding_hand():
         {
             "picture": "lessons/signs/ripple",
             "during": [first, first + 23],
-            "keys": [{"frame": first, "scale": 0.5, "alpha": 1}, {"frame": first + 23, "scale": 1.1, "alpha": 0}],
+            "keys": [{"frame": first, "scale": 0.5, "alpha": 1},
+                     {"frame": first + 23, "scale": 1.1, "alpha": 0}],
         }
         for first in range(down, up, 24)
     ]
@@ -103,7 +110,8 @@ def running_arrows(count, spacing):
 
 def swirls():
     turn = [{"frame": 1, "rotation": 0}, {"frame": 30, "rotation": 116}]
-    return {"frames": 30, "play": True, "children": [{"picture": "lessons/signs/swirls", "keys": turn}]}
+    arrows = {"picture": "lessons/signs/swirls", "keys": turn}
+    return {"frames": 30, "play": True, "children": [arrows]}
 
 
 class Level:
@@ -123,7 +131,7 @@ class Level:
         return self.place(clip, self.camera, down=HINT_BELOW_CENTRE / self.zoom)
 
     def home_tag(self, home):
-        return self.place(tag(words.HOME, above=True), home, down=-176)
+        return self.place(tag(words.HOME, above=True), home, down=-HOME_REACH - 6)
 
 
 def stage(first, last, *children):
@@ -134,7 +142,8 @@ def hold_to_fly():
     level = Level(camera=(700, 525), zoom=1)
     ship, home = (360, 600), (980, 480)
     children = [
-        stage(1, 4, level.home_tag(home), level.place("your_speed_5", ship, down=40, name="spdLabel")),
+        stage(1, 4, level.home_tag(home),
+              level.place("your_speed_5", ship, down=40, name="spdLabel")),
         stage(2, 4, level.hand(home), level.hint("holdtofly_3")),
     ]
     return {"frames": 5, "labels": {"s1": 2, "s2": 5}, "children": children}
@@ -143,7 +152,7 @@ def hold_to_fly():
 def hop_by_an_asteroid():
     level = Level(camera=(900, 675), zoom=0.7)
     asteroid, home = (780, 800), (1400, 480)
-    gauges = [{**tag(words.FUEL), "x": 81, "y": 66}, {**tag(words.OXYGEN), "x": 235, "y": 66}]
+    gauges = [{**tag(words.FUEL), "x": 82, "y": 64}, {**tag(words.OXYGEN), "x": 236, "y": 64}]
     children = [
         stage(1, 7, level.home_tag(home)),
         stage(2, 4, level.hand(asteroid), level.hint(hint(words.HOP_TO_THE_ASTEROID))),
@@ -157,13 +166,15 @@ def gain_speed():
     level = Level(camera=(1500, 900), zoom=0.4)
     asteroid, home = (800, 1000), (2550, 620)
     heading = degrees(atan2(home[1] - asteroid[1], home[0] - asteroid[0]))
-    arrows = level.place(running_arrows(10, 48), (1200, 913), rotation=heading, name="i1_arrows", visible=False)
+    arrows = level.place(running_arrows(10, 48), (1200, 913), rotation=heading,
+                         name="i1_arrows", visible=False)
     go_home = [level.place("lesson_hand", home), level.hint(hint(words.SLING_HOME))]
     speed = {"name": "barbox", "clip": "holdtorotate_and_bar_16", "x": 8 + HINT_WIDTH / 2, "y": 90}
     children = [
         stage(1, 6, level.home_tag(home)),
         stage(2, 4, level.hand(asteroid), level.hint(hint(words.TAKE_A_RUN_UP))),
-        stage(5, 6, level.place(swirls(), asteroid, scale=3), arrows, {"name": "i2", "visible": False, "children": go_home}),
+        stage(5, 6, level.place(swirls(), asteroid, scale=3), arrows,
+              {"name": "i2", "visible": False, "children": go_home}),
         {"name": "fixed", **stage(5, 6, speed)},
     ]
     return {"frames": 7, "labels": {"s1": 2, "s2": 5, "s3": 7}, "children": children}

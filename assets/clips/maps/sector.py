@@ -31,13 +31,13 @@ CONSTELLATIONS = (
 
 # Image, x, y and scale of the bodies that drift past behind the levels, by layer.
 SCENERY = {
-    2: (("meteor_10.png", -720, 120, 0.5), ("cerna_dira_simple.png", -25, 20, 0.62),
-        ("meteor_24.png", 500, -10, 0.3), ("hypernova.png", 1130, -190, 0.6)),
-    3: (("meteor_30.png", -370, -215, 0.4), ("junk/satellite.png", -330, 40, 0.55),
-        ("meteor_07.png", 190, 30, 0.3), ("wormhole.png", 680, 30, 0.45),
-        ("junk/duck.png", 900, -20, 0.5), ("meteor_06.png", 1330, 150, 0.35)),
+    2: (("meteor_10.png", -760, -10, 0.42), ("cerna_dira_simple.png", 130, 15, 0.6),
+        ("hypernova.png", 1120, -230, 0.5)),
+    3: (("meteor_30.png", -440, -205, 0.32), ("junk/satellite.png", -330, 40, 0.55),
+        ("meteor_07.png", -130, -10, 0.3), ("meteor_24.png", 400, -20, 0.3),
+        ("junk/duck.png", 640, 30, 0.5), ("meteor_06.png", 1250, 200, 0.35)),
 }
-JOURNEYS_END = {"image": "home_1.png", "x": 1140, "y": 0, "scale": 0.7}
+HOME = (1130, 10)
 
 
 def level_places():
@@ -50,17 +50,18 @@ def level_places():
 
 
 def pictures():
-    route = line(level_places(), "#8fdcff", 2.5, stroke_opacity=0.55, stroke_dasharray="0 7")
+    route = line([*level_places(), HOME],
+                 "#8fdcff", 2.5, stroke_opacity=0.55, stroke_dasharray="0 7")
     yield "maps/route", picture((-440, -260, 1620, 570), route, data_scale=1)
 
 
-def sparkles(seed, count, scales, alpha):
+def sparkles(seed, count, scales, alpha, heights=(-310, 310)):
     chance = random.Random(seed)
     return [
         {
             "picture": "maps/marks/sparkle",
             "x": chance.randint(-900, 1500),
-            "y": chance.randint(-380, 380),
+            "y": chance.randint(*heights),
             "scale": round(chance.uniform(*scales), 2),
             "alpha": alpha,
         }
@@ -69,7 +70,8 @@ def sparkles(seed, count, scales, alpha):
 
 
 def scenery(depth):
-    return [{"image": image, "x": x, "y": y, "scale": scale} for image, x, y, scale in SCENERY[depth]]
+    return [{"image": image, "x": x, "y": y, "scale": scale}
+            for image, x, y, scale in SCENERY[depth]]
 
 
 def layer(depth, children):
@@ -79,12 +81,13 @@ def layer(depth, children):
 
 def files():
     levels = [{"clip": "sector_node", "x": x, "y": y} for x, y in level_places()]
+    home = {"image": "home_1.png", "x": HOME[0], "y": HOME[1], "scale": 0.7}
     children = [
         {"name": "bgr", "children": [{"picture": "maps/sky"}]},
         layer(1, sparkles(1, 24, (0.3, 0.6), 0.7)),
         layer(2, sparkles(2, 14, (0.5, 0.9), 0.8) + scenery(2)),
         layer(3, scenery(3)),
-        layer(4, [{"picture": "maps/route"}, JOURNEYS_END, *levels]),
-        layer(5, sparkles(5, 12, (0.4, 0.8), 0.5)),
+        layer(4, [{"picture": "maps/route"}, home, *levels]),
+        layer(5, sparkles(5, 12, (0.3, 0.6), 0.5, heights=(-200, 200))),
     ]
     yield "sector.json", json.dumps({"sector": {"children": children}})

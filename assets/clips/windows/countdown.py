@@ -1,33 +1,36 @@
-"""3, 2, 1 in a dial that empties, then a burst. Stepped at 24 frames a second, in time with the beeps."""
+"""3, 2, 1 in a dial that empties, then a burst: 24 frames a second, in time with the beeps."""
 
 import json
+
+from _drawing import centred_picture, circle, group, tag
 
 FRAMES_PER_DIGIT = 25
 LAUNCH = 3 * FRAMES_PER_DIGIT + 1
 LAST = LAUNCH + 10
 
 
-def svg(body):
-    return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -100 200 200">{body}</svg>'
-
-
-def lamp(lit):
+def lamp(colour, **style):
     """A third of the dial's rim, from the top and clockwise."""
-    arc = '<path d="M7-79.700A80 80 0 0 1 72.5 33.8" fill="none" stroke-width="7" stroke-linecap="round"'
-    if not lit:
-        return f'{arc} stroke="#22386f"/>'
-    return f'{arc} stroke="#f97b00" filter="url(#soft5)"/>{arc} stroke="#ffa23d"/>'
+    return tag("path", d="M7-79.7A80 80 0 0 1 72.5 33.8", fill="none", stroke=colour,
+               stroke_width=7, stroke_linecap="round", **style)
 
 
 def pictures():
-    unlit = "".join(f'<g transform="rotate({turn})">{lamp(False)}</g>' for turn in (0, 120, 240))
-    plate = '<circle r="94" fill="#0a1230" fill-opacity=".88" stroke="#5fd4ff" stroke-opacity=".5" stroke-width="1.5"/>'
-    yield "countdown/dial", svg(plate + unlit)
-    yield "countdown/lamp", svg(lamp(True))
-    yield "countdown/wave", svg('<circle r="96" fill="none" stroke="#5fd4ff" stroke-width="2.5"/>')
-    for digit in (1, 2, 3):
-        style = 'font-family="Play" font-weight="bold" font-size="112" text-anchor="middle" fill="#fff"'
-        yield f"countdown/{digit}", svg(f'<text y="36" {style}>{digit}</text>')
+    plate = circle(94, fill="#0a1230", fill_opacity=0.88, stroke="#5fd4ff", stroke_opacity=0.5,
+                   stroke_width=1.5)
+    unlit = (lamp("#22386f", transform=f"rotate({turn})") for turn in (0, 120, 240))
+    parts = {
+        "dial": group(plate, *unlit),
+        "lamp": lamp("#f97b00", filter="url(#soft5)") + lamp("#ffa23d"),
+        "wave": circle(96, fill="none", stroke="#5fd4ff", stroke_width=2.5),
+        "lift_off": tag("path", d="M-14-30h44v44M-34-10h44v44", fill="none", stroke="#ffa23d",
+                        stroke_width=11, stroke_linecap="round", stroke_linejoin="round"),
+    }
+    for digit in "123":
+        parts[digit] = tag("text", digit, y=36, font_family="Play", font_weight="bold",
+                           font_size=112, text_anchor="middle", fill="#ffffff")
+    for name, drawing in parts.items():
+        yield f"countdown/{name}", centred_picture(100, drawing)
 
 
 def wave(first, last, scale):
@@ -48,7 +51,8 @@ def beat(digit):
     dim = [{"frame": 1, "alpha": 1}, {"frame": last - 5, "alpha": 1}, {"frame": last, "alpha": 0}]
     return [
         wave(first, first + 16, 1.5),
-        {"picture": "countdown/lamp", "rotation": 120 * (3 - digit), "during": [1, last], "keys": dim},
+        {"picture": "countdown/lamp", "rotation": 120 * (3 - digit),
+         "during": [1, last], "keys": dim},
         {"picture": f"countdown/{digit}", "during": [first, last], "keys": pop},
     ]
 
@@ -60,5 +64,5 @@ def files():
     lift_off.append({"frame": LAST, "x": 110, "y": -110, "alpha": 0, "ease": "in"})
     children = [{"picture": "countdown/dial", "keys": dissolve}, *beat(3), *beat(2), *beat(1)]
     children.append(wave(LAUNCH, LAST, 2.6))
-    children.append({"picture": "windows/ornaments/lift_off", "during": [LAUNCH, LAST], "keys": lift_off})
+    children.append({"picture": "countdown/lift_off", "during": [LAUNCH, LAST], "keys": lift_off})
     yield "countdown.json", json.dumps({"countdown": {"frames": LAST, "children": children}})
