@@ -32,6 +32,7 @@ def comet_head(radius):
     bow = [(radius * 1.2 * x, radius * (1.9 * abs(x) ** 2.6 - 1.05))
            for x in (2 * share - 1 for share in steps(24))]
     ice = nucleus.relief(3, nucleus.fill("#b8e2f8"), nucleus.mottle("#3c68b0", 0.4, 5, 0.48))
-    return (glow("coma", radius * 1.7, (0.4, "#ffffff", 1), (0.6, "#9ce4ff", 0.5), (1, "#62ccff", 0))
-            + streak(bow, radius * 0.4, fill="#ff4a3c", filter="url(#soft2)")
-            + streak(bow, radius * 0.13, fill="#ffe2c0") + nucleus.shaded("#ffffff", ice, shade=0.5))
+    coma = glow("coma", radius * 1.7, (0.4, "#ffffff", 1), (0.6, "#9ce4ff", 0.5), (1, "#62ccff", 0))
+    return (coma + streak(bow, radius * 0.4, fill="#ff4a3c", filter="url(#soft2)")
+            + streak(bow, radius * 0.13, fill="#ffe2c0")
+            + nucleus.shaded("#ffffff", ice, shade=0.5))

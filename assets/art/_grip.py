@@ -48,4 +48,7 @@ def grip(frame):
         transform=f"translate({elbow[0]:.1f} {elbow[1]:.1f}) rotate({swing:.1f})")
     mast = (strut(FOOT, elbow, 5, STEEL) + strut(FOOT, between(FOOT, elbow, 0.72), 9, WHITE)
             + strut(FOOT, between(FOOT, elbow, 0.48), 13, ORANGE))
-    return group(mast, boom, joint(elbow, 7, lamp), transform=f"rotate({-TILT})")
+    arm = group(mast, boom, joint(elbow, 7, lamp), transform=f"rotate({-TILT})")
+    # The stowed claw is cut off inside the planet, or it would bleed into the sheet's next row.
+    cell = tag("clipPath", tag("rect", x=-20, y=-40, width=160, height=116), id="aboveGround")
+    return cell + group(arm, clip_path="url(#aboveGround)")

@@ -29,9 +29,9 @@ def ground(globe, palette):
 def craters(globe, palette, count, largest=0.17, depth=0.75):
     lip = radial("lip", 1.5, [(0.6, palette.light, 0.95), (0.76, palette.light, 0.9),
                               (0.85, palette.light, 0.25), (1, palette.light, 0)])
+    shadow = blend([palette.dark, NIGHT], 0.5)
     bowl = radial("bowl", 1.4, [(0.25, palette.tone(0.36), 1), (0.62, palette.tone(0.17), 1),
-                                (0.72, palette.dark, 1), (0.9, blend([palette.dark, NIGHT], 0.5), 1)],
-                  centre=(0.32, 0))
+                                (0.72, palette.dark, 1), (0.9, shadow, 1)], centre=(0.32, 0))
     crater = (circle(1.18, (0.16, 0), fill=palette.dark, opacity=0.45)
               + circle(1.5, fill="url(#lip)") + circle(1, fill="url(#bowl)"))
     pits = (globe.decal(place, size, crater, opacity=depth + size)
@@ -124,7 +124,8 @@ def outpost(globe, palette):
         tunnels += (line(way, "#10142a", 11, opacity=0.5) + line(way, "#b9c4da", 6)
                     + line(way, palette.accent, 2, stroke_dasharray="2 7"))
     glass = radial("glass", 1, [(0, "#fff8dc", 1), (0.5, palette.accent, 1), (1, "#9a5a22", 1)])
-    ribs = (line([polar(0.3, TAU * i / 6), polar(1, TAU * i / 6)], "#39405e", 0.07) for i in range(6))
+    ribs = (line([polar(0.3, TAU * i / 6), polar(1, TAU * i / 6)], "#39405e", 0.07)
+            for i in range(6))
     dome = (circle(1.45, fill="#10142a", opacity=0.45) + circle(1.22, fill="#cfd8ea")
             + circle(1, fill="url(#glass)", stroke="#39405e", stroke_width=0.1) + "".join(ribs)
             + circle(0.3, fill="none", stroke="#39405e", stroke_width=0.07))
@@ -139,7 +140,8 @@ def flint(globe, palette):
 
 
 def metallic(globe, palette):
-    return globe.shaded(palette.light, facets(globe, palette, 44, 0.36), glints(globe, 2), shade=0.5)
+    surface = facets(globe, palette, 44, 0.36)
+    return globe.shaded(palette.light, surface, glints(globe, 2), shade=0.5)
 
 
 def icy(globe, palette):
@@ -263,11 +265,11 @@ def stormy(globe, palette):
         return globe.decal(place, size, eye)
 
     rng = globe.rng
-    weather = (roughened("eddies", "0.011 0.02", 34, globe.seed, belts(globe, palette, 64, 0.14),
-                         blur=1.1)
-               + roughened("gusts", 0.05, 7, globe.seed,
-                           storm((rng.uniform(-0.08, 0.08), rng.uniform(0.2, 0.4)), 0.12),
-                           storm((rng.uniform(-0.15, 0.15), rng.uniform(-0.5, -0.25)), 0.05), blur=0.9)
+    bands = roughened("eddies", "0.011 0.02", 34, globe.seed, belts(globe, palette, 64, 0.14),
+                      blur=1.1)
+    storms = (storm((rng.uniform(-0.08, 0.08), rng.uniform(0.2, 0.4)), 0.12)
+              + storm((rng.uniform(-0.15, 0.15), rng.uniform(-0.5, -0.25)), 0.05))
+    weather = (bands + roughened("gusts", 0.05, 7, globe.seed, storms, blur=0.9)
                + globe.mottle(palette.light, 0.12, 2, 0.5, 0.3))
     return globe.shaded(palette.light, weather, shade=0.95)
 

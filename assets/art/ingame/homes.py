@@ -1,4 +1,4 @@
-"""The three home planets: the only bodies with seas, clouds and a glowing atmosphere."""
+"""The three home planets: the only bodies with seas, an atmosphere and houses on the skyline."""
 
 import math
 from typing import NamedTuple
@@ -41,8 +41,8 @@ def terrain(globe, world):
     """Noise raised by a soft hill under each continent, and coloured by its height."""
     hills = group(*(polygon(globe.patch(place, size)(1.1)) for place, size in world.continents),
                   filter="url(#soft5)")
-    heights = ([blend(world.sea, 0.2 + 0.3 * share + 0.5 * share ** 6) for share in steps(13)] + [world.land[0]]
-               + [blend(world.land[1:], share) for share in steps(11)])
+    heights = ([blend(world.sea, 0.2 + 0.3 * share + 0.5 * share ** 6) for share in steps(13)]
+               + [world.land[0]] + [blend(world.land[1:], share) for share in steps(11)])
     paint = effect("terrain", noise(2.6 / globe.radius, 6, world.seed),
                    density(noisy=0.85, shaped=0.32, offset=-0.08), colour_ramp(heights),
                    tag("feGaussianBlur", stdDeviation=0.4))
@@ -63,6 +63,28 @@ def clouds(globe):
     return puffs + group(group(*fronts, filter="url(#soft2)"), filter="url(#puffs)", opacity=0.92)
 
 
+# What stands on the skyline, with its foot at the origin. It is low enough for a ship to pass.
+HOUSE = ('<path d="M-5 3V-7H5V3Z" fill="#fff6e4"/><path d="M-7-6.5L0-13L7-6.5Z" fill="#f97b00"/>'
+         '<path d="M-1.6-5h3.2v3.4h-3.2Z" fill="#ffc93c"/>')
+TREE = ('<path d="M-.9 3V-5H.9V3Z" fill="#7a4c2c"/><circle cy="-7" r="4.2" fill="#3c9c48"/>'
+        '<circle cx="-1" cy="-8" r="2.2" fill="#8cd860" stroke="none"/>')
+BEACON = ('<circle cy="-12" r="6" fill="#fff2b0" stroke="none" filter="url(#soft2)"/>'
+          '<path d="M-3.4 3L-2-10H2L3.4 3Z" fill="#fff"/><path d="M-2.8-3L-2.4-6H2.4L2.8-3Z" '
+          'fill="#f97b00"/><circle cy="-12" r="2.6" fill="#fffbe0" stroke="none"/>')
+VILLAGE = (HOUSE, HOUSE, TREE, TREE, BEACON)
+
+
+def villages(globe):
+    buildings = []
+    for i in range(5):
+        angle = 72 * i + globe.rng.uniform(0, 14)
+        for building in globe.rng.sample(VILLAGE, globe.rng.randint(4, 5)):
+            angle += math.degrees(12 / globe.radius)
+            buildings.append(group(building, transform=f"rotate({angle:.1f}) "
+                                                       f"translate(0 {1 - globe.radius})"))
+    return group(*buildings, stroke="#141c3c", stroke_width=0.6, stroke_linejoin="round")
+
+
 def planet(radius, world):
     globe = Globe(radius, world.seed)
     limb = radius / (radius + ATMOSPHERE)
@@ -71,7 +93,7 @@ def planet(radius, world):
     surface = globe.shaded(blend([world.air, "#ffffff"], 0.6), terrain(globe, world), clouds(globe),
                            shade=0.62)
     haze = glow("haze", radius, (0.84, world.air, 0), (0.95, world.air, 0.2), (1, world.air, 0.6))
-    return globe.picture(halo, surface, haze, margin=ATMOSPHERE)
+    return globe.picture(halo, villages(globe), surface, haze, margin=ATMOSPHERE)
 
 
 def pictures():

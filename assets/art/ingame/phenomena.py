@@ -4,9 +4,9 @@ import math
 import random
 
 from _comet import comet_head, comet_tail
-from _drawing import (TAU, blend, centred_picture, circle, displace, effect, glow, group, lerp, line,
-                      noise, picture, polar, polygon, radial, roughened, sparkle, steps, streak, tag,
-                      tint)
+from _drawing import (TAU, blend, centred_picture, circle, displace, effect, glow, group, lerp,
+                      line, noise, picture, polar, polygon, radial, roughened, sparkle, steps,
+                      streak, tag, tint)
 from _globe import Globe
 from _templates import TEMPLATES, low_orbit
 
@@ -14,8 +14,8 @@ FIRE = ("#fff6dc", "#ffc258", "#ff6a28", "#c81e4c", "#5c1468")
 PORTAL = ("#f0fff4", "#7dffc4", "#1cc8a0", "#0c6c84")
 
 # Cloud number: its shadow and its light.
-DUST = {1: ("#8a6a50", "#e8c898"), 2: ("#4c7a80", "#a8dcd0"), 3: ("#8c4a50", "#f0a490"),
-        4: ("#686c90", "#d0d4ee")}
+DUST = {1: ("#a88458", "#ffe2ac"), 2: ("#62989a", "#c8f4e4"), 3: ("#b46c68", "#ffccb4"),
+        4: ("#8488b0", "#eceeff")}
 
 
 def whirl(rng, count, inner, outer, colours):
@@ -62,7 +62,8 @@ def white_hole():
 
 def wormhole():
     """A tunnel whose mouth opens upwards, the way that a ship comes out."""
-    tunnel = (circle(lerp(54, 5, s ** 0.8), (0, 26 * s), fill=blend(["#128c84", "#02101e"], s * 1.3),
+    tunnel = (circle(lerp(54, 5, s ** 0.8), (0, 26 * s),
+                     fill=blend(["#128c84", "#02101e"], s * 1.3),
                      stroke=blend(PORTAL[1:], s), stroke_width=lerp(2, 0.7, s)) for s in steps(7))
     horns = (streak([polar(lerp(56, 74, s ** 3), TAU / 4 + side * (2.55 * s - 0.25))
                      for s in steps(30)], 10, fill=PORTAL[0]) for side in (-1, 1))

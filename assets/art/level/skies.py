@@ -7,8 +7,8 @@ import math
 import random
 from typing import NamedTuple
 
-from _drawing import (TAU, blend, circle, colour_ramp, density, effect, glow, gradient, group, noise,
-                      picture, polar, radial, sparkle, steps, tag, tint)
+from _drawing import (TAU, blend, circle, colour_ramp, density, effect, glow, gradient, group,
+                      noise, picture, polar, radial, sparkle, steps, tag, tint)
 
 WIDTH, HEIGHT = 1792, 768
 NEBULA_STRENGTH = 0.56  # any brighter, and it would be taken for a dust field
@@ -41,7 +41,7 @@ SKIES = {
     "2": Sky(("#061a2c", "#040a1a"), ("#0c5460", "#38a098"), "#1c3080",
              (Cloud(560, 300, 950, 320, 24), Cloud(1600, 200, 480, 280, -30)),
              (Cloud(120, 680, 620, 360, 0), Cloud(1150, 120, 600, 320, 10))),
-    "3": Sky(("#160e28", "#0a0614"), ("#682438", "#c06c48"), "#34206c",
+    "3": Sky(("#160e28", "#0a0614"), ("#5c2038", "#9c4c40"), "#34206c",
              (Cloud(420, 620, 900, 360, -12), Cloud(1400, 260, 650, 280, -36)),
              (Cloud(760, 110, 760, 330, 6),), (210, 170, 30)),
     "4": Sky(("#081230", "#040616"), ("#173c8c", "#5890d0"), "#40246c",
@@ -78,7 +78,7 @@ def nebula(name, seed, clouds, body, core):
 
 def dust_lanes(seed, clouds, colour):
     return layer("lanes", clouds, noise("0.005 0.007", 6, seed), tint(colour, 4.5, 0.52),
-                 tag("feComposite", in2="SourceGraphic", operator="in"), opacity=0.55)
+                 tag("feComposite", in2="SourceGraphic", operator="in"), opacity=0.45)
 
 
 def stars(rng, clouds):
@@ -119,7 +119,7 @@ def galaxy(rng, x, y, turn):
         glow("bulge", 64, (0, "#fff0dc", 0.9), (0.14, "#e8d0d8", 0.35),
              (0.5, "#8890e0", 0.12), (1, "#6c80e0", 0)),
         group(*(speck(i % 2) for i in range(420)), filter="url(#haze)"),
-        opacity=0.6, transform=f"translate({x} {y}) rotate({turn}) scale(1 .42)")
+        opacity=0.45, transform=f"translate({x} {y}) rotate({turn}) scale(.9 .3)")
 
 
 def painted(seed, sky):
