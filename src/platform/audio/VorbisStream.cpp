@@ -31,7 +31,8 @@ std::int64_t VorbisStream::frameCount() const {
 }
 
 void VorbisStream::seek(std::int64_t frame) {
-    ov_pcm_seek(file_.get(), frame);
+    // Lapping hides the small step that lossy coding leaves where a loop meets itself.
+    ov_pcm_seek_lap(file_.get(), frame);
 }
 
 std::size_t VorbisStream::read(std::span<AudioFrame> frames) {
