@@ -1,0 +1,142 @@
+#include "game/model/PlayerModel.h"
+
+#include <charconv>
+
+#include "game/model/ConfigModel.h"
+#include "game/resources/Assets.h"
+#include "platform/storage/LocalStore.h"
+#include "support/logging/Logger.h"
+
+namespace voidhop {
+
+namespace {
+
+constexpr const char* STORE_NAME = "farstray";
+
+using Record = ProgressTable::mapped_type;
+
+/// The faster run as a whole; on equal times, the second.
+Record merged(const Record& first, const Record& second) {
+    return first && (!second || first->time < second->time) ? first : second;
+}
+
+int parseLevelId(const std::string& key) {
+    int id = 0;
+    const char* const end = key.data() + key.size();
+    const auto parsed = std::from_chars(key.data(), end, id);
+    if (parsed.ec != std::errc() || parsed.ptr != end) throw std::runtime_error("not a level");
+    return id;
+}
+
+/// Earlier versions stored a bare time, then [time, checkpoints], with zeros for an open level.
+Record parseRecord(const Json& stored) {
+    const Json record = stored.is_number() ? Json::array({stored, 0}) : stored;
+    const auto isAmount = [](const Json& value) { return value.is_number() && value >= 0; };
+    if (!record.is_array() || record.size() == 1 || record.size() > 3 ||
+        !std::ranges::all_of(record, isAmount)) {
+        throw std::runtime_error("no known form");
+    }
+    if (record.empty() || record == Json::array({0, 0})) return std::nullopt;
+
+    const int award = record.size() == 3 ? toInt(record[2]) : ScoreVO::AWARD_BRONZE;
+    return LevelResult{record[0], record[1], award};
+}
+
+Json toJson(const ProgressTable& progress) {
+    Json table = Json::object();
+    for (const auto& [level, best] : progress) {
+        table[std::to_string(level)] =
+            best ? Json::array({best->time, toInt(best->checkpointsUsed), best->award})
+                 : Json::array();
+    }
+    return table;
+}
+
+void readSwitch(const Json& stored, bool& on) {
+    if (!stored.is_null()) on = toBool(stored);
+}
+
+}  // namespace
+
+PlayerModel::PlayerModel(UpdatedUserDataSig& updatedUserData, UpdateUserDataSig& updateUserData)
+    : updatedUserData_(updatedUserData),
+      updateUserData_(updateUserData),
+      finishedLevels_(std::make_shared<ProgressTable>(ProgressTable{{1, std::nullopt}})) {}
+
+PlayerModel::~PlayerModel() = default;
+
+void PlayerModel::init() {
+    if (!store_) openStore();
+    const Json stored = store_ ? store_->data() : Json();
+    if (!member(stored, "finishedLevels").is_null()) {
+        readSwitch(member(stored, "music_on"), Assets::music_on);
+        readSwitch(member(stored, "sfx_on"), Assets::sfx_on);
+    }
+    importUserData({{"userProperties", stored}});
+}
+
+void PlayerModel::openStore() {
+    try {
+        store_ = std::make_unique<LocalStore>(STORE_NAME);
+    } catch (const std::runtime_error& error) {
+        Logger::error("Could not load local shared object", error.what());
+    }
+}
+
+void PlayerModel::saveLocalData() {
+    if (!store_) return;
+    Json& stored = store_->data();
+    stored["finishedLevels"] = toJson(*finishedLevels_);
+    // A suspension silences the music, but that is not the player's choice.
+    stored["music_on"] =
+        ConfigModel::suspended ? ConfigModel::musicEnabledBeforeSuspend : Assets::music_on;
+    stored["sfx_on"] = Assets::sfx_on;
+    try {
+        store_->flush();
+    } catch (const std::runtime_error& error) {
+        Logger::error("Could not save local shared object", error.what());
+    }
+}
+
+void PlayerModel::importUserData(const Json& data) {
+    if (const Json& name = member(data, "name"); toBool(name)) name_ = toText(name);
+    const Json& table = member(member(data, "userProperties"), "finishedLevels");
+    for (const auto& [key, record] : table.items()) importRecord(key, record);
+    saveLocalData();
+    updatedUserData_.dispatch(exportUserData());
+}
+
+void PlayerModel::importRecord(const std::string& key, const Json& record) {
+    try {
+        const Record imported = parseRecord(record);
+        Record& held = (*finishedLevels_)[parseLevelId(key)];
+        held = merged(held, imported);
+    } catch (const std::runtime_error& error) {
+        Logger::error("Skipping the progress record '" + key + "':", error.what());
+    }
+}
+
+void PlayerModel::levelFinished(int level, double time, double checkpointsUsed, int award) {
+    Record& held = (*finishedLevels_)[level];
+    held = merged(LevelResult{time, checkpointsUsed, award}, held);
+    finishedLevels_->try_emplace(level + 1);
+    updateUserData_.dispatch(exportUserData());
+    saveLocalData();
+}
+
+double PlayerModel::getBestTime(int level) const {
+    const Record best = bestResult(level);
+    return best && best->time != 0 ? best->time : -1;
+}
+
+int PlayerModel::getAward(int level) const {
+    const Record best = bestResult(level);
+    return best ? best->award : ScoreVO::AWARD_NONE;
+}
+
+std::optional<LevelResult> PlayerModel::bestResult(int level) const {
+    const auto found = finishedLevels_->find(level);
+    return found == finishedLevels_->end() ? std::nullopt : found->second;
+}
+
+}  // namespace voidhop

@@ -1,0 +1,115 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace voidhop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> chosenApplicationDirectory;
+
+/// An open file whose failures name the file that the caller knows.
+class Descriptor {
+public:
+    Descriptor(int number, fs::path file) : number_(number), file_(std::move(file)) {
+        check(number_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(number_); }
+
+    int number() const { return number_; }
+
+    /// Passes on the result of a system call that succeeded.
+    long check(long result) const {
+        if (result < 0) throw std::system_error(errno, std::generic_category(), file_.string());
+        return result;
+    }
+
+private:
+    int number_;
+    fs::path file_;
+};
+
+/// Only an absolute path counts, as the convention for these variables demands.
+std::optional<fs::path> folderFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || value[0] != '/') return std::nullopt;
+    return value;
+}
+
+/// Makes a rename inside the folder outlast a power cut, where the file system can.
+void flushFolder(const fs::path& folder) {
+    const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0) return;
+    fsync(number);
+    close(number);
+}
+
+}  // namespace
+
+fs::path applicationDirectory() {
+    if (chosenApplicationDirectory) return *chosenApplicationDirectory;
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+void setApplicationDirectory(fs::path folder) {
+    chosenApplicationDirectory = std::move(folder);
+}
+
+fs::path storageDirectory() {
+    auto data = folderFromEnvironment("XDG_DATA_HOME");
+    if (!data) {
+        const auto home = folderFromEnvironment("HOME");
+        if (!home) throw std::runtime_error("there is no home folder");
+        data = *home / ".local/share";
+    }
+    const fs::path folder = *data / "voidhop";
+    fs::create_directories(folder);
+    return folder;
+}
+
+std::string readFile(const fs::path& file) {
+    const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC), file);
+    std::string content;
+    std::array<char, 16384> chunk;
+    while (const long size = source.check(read(source.number(), chunk.data(), chunk.size()))) {
+        content.append(chunk.data(), size);
+    }
+    return content;
+}
+
+void writeFile(const fs::path& file, std::string_view content) {
+    // A link is written through, not replaced by a file.
+    const fs::path target = fs::weakly_canonical(fs::absolute(file));
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
+
+    std::string draftName = target.string() + ".XXXXXX";
+    const Descriptor draft(mkostemp(draftName.data(), O_CLOEXEC), file);
+    try {
+        // A rename would get past the protection of a read-only file.
+        if (replacing) draft.check(access(target.c_str(), W_OK));
+        draft.check(fchmod(draft.number(), replacing ? old.st_mode & ACCESSPERMS : 0644));
+        while (!content.empty()) {
+            content.remove_prefix(
+                draft.check(write(draft.number(), content.data(), content.size())));
+        }
+        draft.check(fsync(draft.number()));
+        draft.check(rename(draftName.c_str(), target.c_str()));
+    } catch (const std::runtime_error&) {
+        unlink(draftName.c_str());
+        throw;
+    }
+    flushFolder(target.parent_path());
+}
+
+}  // namespace voidhop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/core/Json.h"
+
+namespace voidhop {
+
+/// A named object that outlasts the program: a JSON file in the storage directory.
+class LocalStore {
+public:
+    /// A file that holds no JSON object is renamed aside and the store starts empty. Throws
+    /// `std::runtime_error` when the file can be neither read nor moved, so it is never
+    /// overwritten.
+    explicit LocalStore(const std::string& name);
+
+    Json& data() { return data_; }
+
+    /// Throws `std::runtime_error`, and then the file is as it was.
+    void flush() const;
+
+private:
+    void setDamagedFileAside() const;
+
+    std::filesystem::path file_;
+    Json data_ = Json::object();
+};
+
+}  // namespace voidhop
