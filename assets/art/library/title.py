@@ -15,8 +15,8 @@ SHIP = Path(__file__).parent.parent / "ingame/ship.svg"
 NOZZLE_Y = 30
 GUIDE = "#ffb25e"
 
-SKY = Sky(("#0b1238", "#050716"), ("#4a2584", "#b05cb8"), "#0e5878",
-          (Cloud(820, 470, 1150, 330, -14),),
+SKY = Sky(("#0b1238", "#050716"), ("#6a2ea4", "#ff8cc0"), "#0c5070",
+          (Cloud(860, 450, 1100, 250, -12), Cloud(880, 460, 420, 170, -12)),
           (Cloud(260, 160, 640, 340, 10), Cloud(1480, 520, 640, 320, -24)), (1335, 80, -25))
 
 
@@ -46,7 +46,7 @@ def title():
     far_right = inset(rocks["meteor_10"], "giant", (1620, 220), 0.48, -18)
     return picture(
         (0, 0, WIDTH, HEIGHT),
-        inset(painted(71, SKY), "sky"),
+        inset(painted(75, SKY), "sky"),
         far_left, far_right,
         inset(rocks["meteor_06"], "crystal", (290, 580), 0.42),
         inset(rocks["meteor_07"], "lava", (1540, 540), 0.4),

@@ -3,7 +3,7 @@
 from _drawing import inset, picture
 from level.skies import HEIGHT, WIDTH, Cloud, Sky, painted
 
-SKY = Sky(("#0b1236", "#050718"), ("#38267c", "#8a5cc0"), "#0e4c70",
+SKY = Sky(("#0b1236", "#050718"), ("#46288c", "#b070d0"), "#0e4c70",
           (Cloud(900, 310, 1250, 270, -17),),
           (Cloud(330, 560, 700, 330, -10), Cloud(1450, 300, 620, 340, -20)), (600, 120, 20))
 
