@@ -3,6 +3,23 @@
 #include "platform/core/Numbers.h"
 
 namespace voidhop {
+namespace {
+
+// The parser's callback could tell too, but with one it takes quadratic time over a long list.
+bool nestsTooDeeply(std::string_view text) {
+    constexpr long MAX_DEPTH = 200;
+    long depth = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size() && depth <= MAX_DEPTH; ++i) {
+        const char c = text[i];
+        if (c == '\\') ++i;
+        if (c == '"') quoted = !quoted;
+        if (!quoted) depth += (c == '[' || c == '{') - (c == ']' || c == '}');
+    }
+    return depth > MAX_DEPTH;
+}
+
+}  // namespace
 
 std::string toText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -38,12 +55,9 @@ const Json& member(const Json& object, std::string_view key) {
 }
 
 Json parseJson(std::string_view text) {
-    constexpr int MAX_DEPTH = 200;
+    if (nestsTooDeeply(text)) throw std::runtime_error("nested too deeply");
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_DEPTH) throw std::runtime_error("nested too deeply");
-            return true;
-        });
+        return Json::parse(text);
     } catch (const Json::exception& error) {
         throw std::runtime_error(error.what());
     }
