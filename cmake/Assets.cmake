@@ -19,6 +19,16 @@ add_custom_command(
     DEPENDS ${asset_sources}
     COMMENT "Rendering art and sound")
 
+set(packer ${PROJECT_SOURCE_DIR}/tools/pack/pack_archive.py)
+foreach(archive ingame level)
+    add_custom_command(
+        OUTPUT ${rendered}/${archive}.xba
+        COMMAND Python3::Interpreter -B ${packer} ${rendered}/${archive} ${rendered}/${archive}.xba
+        DEPENDS ${rendered}/stamp ${packer}
+        COMMENT "Packing ${archive}.xba")
+    list(APPEND archives ${rendered}/${archive}.xba)
+endforeach()
+
 add_custom_command(
     OUTPUT ${rendered}/BuiltInResources.cpp
     COMMAND Python3::Interpreter -B ${asset_tools}/embed.py
