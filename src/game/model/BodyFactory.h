@@ -19,7 +19,7 @@ struct Template {
 /// Builds bodies from their records and the templates that those name.
 struct BodyFactory : StaticOnly {
     /// Replaces all templates with those of an object of name to record.
-    static void initTemplates(const Json& templates);
+    static void initTemplates(const Json& records);
 
     /// None for an unknown template, or one whose behaviour word selects no class.
     static std::shared_ptr<Body> build(const Json& record);

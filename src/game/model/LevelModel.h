@@ -43,10 +43,10 @@ public:
     void returnToCheckpoint(double x, double y, double fuel);
 
     void editLevel(const LevelVO& vo);
-    void editBody(const std::shared_ptr<Body>& body, const BodyParamsVO& vo,
+    void editBody(std::shared_ptr<Body> body, const BodyParamsVO& vo,
                   bool allowPositionUpdate = true);
     void createBody(const CreateBodyVO& vo);
-    void deleteBody(const std::shared_ptr<Body>& body);
+    void deleteBody(std::shared_ptr<Body> body);
     std::optional<BodyParamsVO> getEditInfo(const std::shared_ptr<Body>& body) const;
 
     /// Makes the level as it stands the source of later restarts.
@@ -67,7 +67,6 @@ private:
     void build(bool firstStart);
     void beginRun();
     void buildBodies();
-    std::shared_ptr<Body> buildBody(const Json& record);
     void addBody(const std::shared_ptr<Body>& body);
     void complete();
     void endGame(const Failure& failure);

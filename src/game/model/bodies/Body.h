@@ -30,7 +30,7 @@ enum class BodyKind {
 
 /// Any object of a level: where it is, how it spins and the path it travels by itself. Its public
 /// fields are the keys of its record in a level document.
-class Body : public std::enable_shared_from_this<Body> {
+class Body {
 public:
     static constexpr std::string_view PATH_ONEWAY = "oneway";
     static constexpr std::string_view PATH_LOOP = "loop";
@@ -60,6 +60,7 @@ public:
     Point pathStepPrevious() const { return pathStepPrevious_; }
 
     Point position() const { return {x, y}; }
+    /// Stays where it is rather than go to a point that isn't finite.
     void moveTo(Point point);
 
     /// The kind and its word follow from the class, and no record can change them.

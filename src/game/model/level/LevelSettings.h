@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/signals/ValueObjects.h"
+
+/// A level's border and settings, between its document, its `LevelVO` and the ship's class.
+namespace voidhop {
+
+template <class Owner>
+class FieldTable;
+
+const FieldTable<LevelVO>& borderFields();
+const FieldTable<LevelVO>& settingFields();
+
+/// Takes each value of the table that `values` holds and that is not null.
+void readFields(const FieldTable<LevelVO>& fields, const Json& values, LevelVO& level);
+
+/// The values of the table that differ from `defaults`.
+Json writeFields(const FieldTable<LevelVO>& fields, const LevelVO& level, const Json& defaults);
+
+/// Puts the level's engine, drag, fuel and oxygen in force.
+void equipShip(const LevelVO& level);
+
+}  // namespace voidhop
