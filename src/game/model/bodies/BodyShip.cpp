@@ -11,11 +11,11 @@ namespace {
 
 using G = GeometryUtils;
 
-constexpr double TURN_RATE = 0.2;       // radians per frame
-constexpr double AIM_TOLERANCE = 0.1;   // radians; for firing the engine and for leaving an orbit
-constexpr double DEPARTURE_ARC = 2.5;   // radians either side of the target, seen from the parent
-constexpr double ORBIT_NUDGE = 0.1;     // pixels per frame
-constexpr double STANDING_SPEED = 0.01; // pixels per frame
+constexpr double TURN_RATE = 0.2;        // radians per frame
+constexpr double AIM_TOLERANCE = 0.1;    // radians; for firing the engine and for leaving an orbit
+constexpr double DEPARTURE_ARC = 2.5;    // radians either side of the target, seen from the parent
+constexpr double ORBIT_NUDGE = 0.1;      // pixels per frame
+constexpr double STANDING_SPEED = 0.01;  // pixels per frame
 
 Vec2 along(double heading, double length) {
     return {length * std::sin(heading), length * -std::cos(heading)};
@@ -186,10 +186,9 @@ BodyShip::Course BodyShip::orbitCourse(const BodyOrbitable& body, double distanc
                                 body.gravityReach);
     }
     radius = std::min(radius, middle);
-    const double aim =
-        pullsStraightIn(body)
-            ? G::trimRad(headingBetween(*this, body))
-            : G::getTangentAngle(position(), body.position(), radius, body.rotationSpeed);
+    const double aim = pullsStraightIn(body) ? G::trimRad(headingBetween(*this, body))
+                                             : G::getTangentAngle(position(), body.position(),
+                                                                  radius, body.rotationSpeed);
 
     // The grip is complete inside the middle orbit and fades to nothing at the edge of the reach.
     const double grip =

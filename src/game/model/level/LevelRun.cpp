@@ -213,7 +213,8 @@ void LevelRun::sendFullSnapshot() {
 }
 
 void LevelRun::sendGauges(const BodyShip& ship) {
-    const double fuelPercent = BodyShip::FUEL_TOTAL == 0 ? 0 : ship.fuel / BodyShip::FUEL_TOTAL * 100;
+    const double fuelPercent =
+        BodyShip::FUEL_TOTAL == 0 ? 0 : ship.fuel / BodyShip::FUEL_TOTAL * 100;
     signals_.updateShipHUD.dispatch({fuelPercent, BodyShip::OXYGEN_TOTAL, ship.oxygenLeft});
 }
 

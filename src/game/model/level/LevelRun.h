@@ -58,7 +58,8 @@ private:
     void moveBodies(double factor);
     void actOnShip(const Ship& ship, const std::shared_ptr<Body>& body, double factor);
     void attract(const Ship& ship, const std::shared_ptr<BodyOrbitable>& body, double factor);
-    void approachHome(const Ship& ship, const std::shared_ptr<BodyOrbitable>& home, double distance);
+    void approachHome(const Ship& ship, const std::shared_ptr<BodyOrbitable>& home,
+                      double distance);
     void enterWormhole(const Ship& ship, const BodyOrbitableWormHole& entry);
     void moveShip(const Ship& ship, double factor);
     void checkFailures(const BodyShip& ship);
