@@ -22,6 +22,7 @@ public:
 
     /// The name it has in the asset library; empty for a clip that is written inside another.
     const std::string& libraryName() const;
+    const std::shared_ptr<const ClipDescription>& description() const { return description_; }
 
     /// A child that the art must have; throws `std::out_of_range` when it doesn't. Every named
     /// child that is not text is a clip. For an optional one, use `findChild<Clip>`.

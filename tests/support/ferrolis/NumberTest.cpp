@@ -41,7 +41,8 @@ TEST(NumberUtils, WorksWithRanges) {
         {Percent(25).countValue(8, true), 6},
     });
     EXPECT_TRUE(std::isnan(N::min(nullptr, "x")));
-    EXPECT_TRUE(std::isnan(N::fastMin2(1, NOT_A_NUMBER)) && std::isnan(N::fastMax2(NOT_A_NUMBER, 1)));
+    EXPECT_TRUE(std::isnan(N::fastMin2(1, NOT_A_NUMBER)) &&
+                std::isnan(N::fastMax2(NOT_A_NUMBER, 1)));
     EXPECT_THAT(N::createStepsBetween(0, 8, 3), testing::ElementsAre(2, 4, 6));
 }
 

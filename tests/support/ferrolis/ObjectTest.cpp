@@ -35,7 +35,8 @@ TEST(ObjectUtils, AssignsWhatTheTargetCanTake) {
 }
 
 TEST(ObjectUtils, AnswersQuestionsAboutValues) {
-    for (const Json& empty : {Json(""), Json::array(), Json(NOT_A_NUMBER), Json(), O::undefined()}) {
+    for (const Json& empty :
+         {Json(""), Json::array(), Json(NOT_A_NUMBER), Json(), O::undefined()}) {
         EXPECT_TRUE(O::isEmpty(empty)) << empty;
     }
     for (const Json& full : {Json(0), Json(false), Json("a"), Json::object()}) {

@@ -17,7 +17,8 @@ TEST(StringUtils, FindsPieces) {
         {S::afterFirst("abc", "-") + S::beforeLast("abc", "-") + S::between("(a", "(", ")"), ""},
         {S::between(") (a) (b)", "(", ")"), "a"},
     });
-    EXPECT_THAT(S::block("One. Two. A long one.", 10), ElementsAre("One. Two.", " A long...", "", "e."));
+    EXPECT_THAT(S::block("One. Two. A long one.", 10),
+                ElementsAre("One. Two.", " A long...", "", "e."));
     EXPECT_THAT(S::block("no delimiter", 5), ElementsAre());
 }
 
@@ -56,13 +57,16 @@ TEST(StringUtils, CountsAndCompares) {
     EXPECT_EQ(S::similarity("", ""), 100);
     EXPECT_EQ(S::similarity("abcd", "abc"), 75);
     for (const char* yes : {".5", "-1.25e-3", "+7"}) EXPECT_TRUE(S::isNumeric(yes)) << yes;
-    for (const char* no : {"", "5.", "1e", "e1", " 1", "1.2.3"}) EXPECT_FALSE(S::isNumeric(no)) << no;
+    for (const char* no : {"", "5.", "1e", "e1", " 1", "1.2.3"})
+        EXPECT_FALSE(S::isNumeric(no)) << no;
 }
 
 TEST(StringUtils, NeverCutsACharacterInTwo) {
     expectRows<std::string>({
         {S::reverse("až€🚀"), "🚀€ža"},
-        {S::reverse("a\xC5\xFF\x80\xE2\x82"), "\x82\xE2\x80\xFF\xC5" "a"},
+        {S::reverse("a\xC5\xFF\x80\xE2\x82"),
+         "\x82\xE2\x80\xFF\xC5"
+         "a"},
         {S::truncate("日本語のテキスト", 4, "…"), "日本語…"},
         {S::padLeft("ž", "·", 3), "··ž"},
         {S::addSlashes("žš", "ž"), "\\žš"},
@@ -105,7 +109,8 @@ TEST(Printf, ConvertsAndPads) {
         {printf("%x %x %5o", 255, -255, 8), "0xff 0x-ff 010"},
         {printf("100% %%d %123d %.f %a|%s", 1, 2, 3), "100% %1 %123d %.f |3"},
         {printf("%(who)s has %(n1)03d%s", Json{{"who", "Al"}, {"n1", 7}}, "x"), "Al has 007"},
-        {printf("%(on)D.%(on)m.%(on)y %(on)I:%(on)M %(on)p", Json{{"on", night}}), "5.3.12 12:7 a.m"},
+        {printf("%(on)D.%(on)m.%(on)y %(on)I:%(on)M %(on)p", Json{{"on", night}}),
+         "5.3.12 12:7 a.m"},
         {printf("%Y %H %S", night, night, night), "2012 0 2"},
         {printf(S::repeat(10'002, "%s")), "%s"},
     });

@@ -98,10 +98,12 @@ TEST(StringPublisher, KeepsItsTextWhenStampsAreTurnedOn) {
 }
 
 TEST(Logging, RefusesInstances) {
-    EXPECT_THAT([] { Logger(); }, ThrowsMessage<std::logic_error>(StrEq(
-                                      "No instantiation is required. All methods are class methods.")));
-    EXPECT_THAT([] { StringPublisher(); }, ThrowsMessage<std::logic_error>(StrEq(
-                                      "StringPublisher is singleton, use getInstance() method")));
+    EXPECT_THAT([] { Logger(); },
+                ThrowsMessage<std::logic_error>(
+                    StrEq("No instantiation is required. All methods are class methods.")));
+    EXPECT_THAT([] { StringPublisher(); },
+                ThrowsMessage<std::logic_error>(
+                    StrEq("StringPublisher is singleton, use getInstance() method")));
 }
 
 }  // namespace
