@@ -92,8 +92,8 @@ std::optional<BlockClass> Cargora::readBlock(ByteBuffer& source, Error::Type err
 }
 
 void Cargora::readHeader(ByteBuffer& source) {
-    auto header = readBlock<DataBlock>(source, Error::DECOMPRESSION_ERROR,
-                                       "Error decompressing header data");
+    auto header =
+        readBlock<DataBlock>(source, Error::DECOMPRESSION_ERROR, "Error decompressing header data");
     logDebug("Cargora: Reading header");
     if (header && header->signature() == "XHDR") {
         readHeaderFields(header->data());

@@ -71,8 +71,8 @@ void CargoraURLStream::retryOrGiveUp() {
                  ") for file '" + url_ + "'");
         return;
     }
-    logWarn("CargoraURLStream: Retrying download (url='" + url_ +
-            "', retryNum=" + to_string(retryCount_) + ", offset=" + to_string(buffer_.size()) + ")");
+    logWarn("CargoraURLStream: Retrying download (url='" + url_ + "', retryNum=" +
+            to_string(retryCount_) + ", offset=" + to_string(buffer_.size()) + ")");
     if (!downloading_) return;
     if (retryDelayMs_ > 0) {
         retryTimer_ = Clock::after(retryDelayMs_, [this] { requestRest(); });
