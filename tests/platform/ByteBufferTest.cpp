@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "harness/WireBytes.h"
+#include "platform/core/ByteBuffer.h"
+#include "platform/core/Zlib.h"
+
+namespace voidhop {
+namespace {
+
+using testing::ElementsAre;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+TEST(ByteBuffer, ReadsAndWritesInEitherByteOrder) {
+    ByteBuffer buffer;
+    buffer.writeUint32(0xf1020304);
+    buffer.order = ByteOrder::LITTLE;
+    buffer.writeUint32(0xf1020304);
+    EXPECT_THAT(Bytes(buffer.bytes().begin(), buffer.bytes().end()),
+                ElementsAre(0xf1, 2, 3, 4, 4, 3, 2, 0xf1));
+
+    EXPECT_EQ(buffer.readUint32(), 0x040302f1u);
+    buffer.order = ByteOrder::BIG;
+    EXPECT_EQ(buffer.readUint32(), 0x040302f1u);
+}
+
+TEST(ByteBuffer, RefusesToReadPastItsEnd) {
+    ByteBuffer buffer = ByteBuffer::ofStatic(asBytes("abc"), ByteOrder::BIG);
+    EXPECT_THROW(buffer.readUint32(), std::runtime_error);
+    EXPECT_THROW(buffer.slice(2, SIZE_MAX), std::runtime_error);
+    EXPECT_THROW(buffer.slice(4, 0), std::runtime_error);
+    EXPECT_EQ(asText(buffer.read(3).bytes()), "abc");
+}
+
+TEST(ByteBuffer, WritingLeavesThoseWhoShareItsBytesAlone) {
+    ByteBuffer whole(Bytes{'a', 'b', 'c'}, ByteOrder::BIG);
+    ByteBuffer piece = whole.slice(1, 1);
+    whole.write(asBytes("def"));
+    piece.write(asBytes("x"));
+    EXPECT_EQ(asText(whole.bytes()), "abcdef");
+    EXPECT_EQ(asText(piece.bytes()), "bx");
+}
+
+TEST(Zlib, InflatesUpToTheLimitAndNoFurther) {
+    for (const std::size_t size : {0, 1, 300'000}) {
+        const Bytes bytes(size, 'v');
+        EXPECT_EQ(inflateBytes(deflateBytes(bytes), size), bytes);
+    }
+    EXPECT_THAT([] { inflateBytes(deflateBytes(Bytes(300'000)), 299'999); },
+                ThrowsMessage<std::runtime_error>(StrEq("too much data")));
+}
+
+TEST(Zlib, RefusesAStreamThatIsCutOrDamaged) {
+    std::string stream = storedZlib("orbit");
+    EXPECT_EQ(asText(inflateBytes(asBytes(stream), 100)), "orbit");
+    for (std::size_t size = 0; size < stream.size(); ++size) {
+        EXPECT_THROW(inflateBytes(asBytes(stream).first(size), 100), std::runtime_error) << size;
+    }
+    stream[8] = 'x';
+    EXPECT_THROW(inflateBytes(asBytes(stream), 100), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace voidhop

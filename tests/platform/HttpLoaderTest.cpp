@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "harness/Folders.h"
+#include "harness/LoopbackServer.h"
+#include "platform/network/HttpLoader.h"
+
+namespace voidhop {
+namespace {
+
+using Mode = HttpLoader::Mode;
+using Server = LoopbackServer;
+
+/// The body, or the kind of error.
+std::string fetch(const HttpRequest& request, Mode mode = Mode::DOWNLOAD) {
+    HttpLoader loader(mode);
+    std::optional<std::string> outcome;
+    Connections listeners;
+    listeners += loader.on(LoadEvent::COMPLETE, [&] { outcome = asText(loader.takeData()); });
+    for (const auto type : {LoadErrorEvent::IO_ERROR, LoadErrorEvent::SECURITY_ERROR}) {
+        listeners += loader.on(type, [&](const Event& error) { outcome = error.type; });
+    }
+    loader.load(request);
+    EXPECT_FALSE(outcome);
+    tickUntil([&] { return outcome.has_value(); });
+    return *outcome;
+}
+
+TEST(HttpLoader, PostsLargeAndEmptyBodiesAndPollsOnlyMeanwhile) {
+    Server server;
+    const std::string large(2'000'000, '\0');
+    server.answers = {Server::reply(large), Server::reply("")};
+    const int links = Link::liveCount();
+
+    EXPECT_TRUE(fetch({server.url(), Bytes(large.size())}, Mode::REPLY) == large);
+    EXPECT_EQ(fetch({server.url(), Bytes()}, Mode::REPLY), "");
+    EXPECT_TRUE(server.requests[0].body == large);
+    EXPECT_EQ(server.requests[1].method, "POST");
+    EXPECT_EQ(Link::liveCount(), links);
+}
+
+TEST(HttpLoader, AReplyMustBeWholeAndADownloadMustHaveAGoodStatus) {
+    Server server;
+    const std::string failed = Server::reply("sorry", 500);
+    const std::string cut = Server::reply("half", 200, 8);
+    const std::string cutOfUnknownLength =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n";
+    server.answers = {failed, cut, failed, cut, cutOfUnknownLength};
+
+    EXPECT_EQ(fetch({server.url()}, Mode::REPLY), "sorry");
+    EXPECT_EQ(fetch({server.url()}, Mode::REPLY), "ioError");
+    EXPECT_EQ(fetch({server.url()}, Mode::DOWNLOAD), "ioError");
+    EXPECT_EQ(fetch({server.url()}, Mode::DOWNLOAD), "half");
+    EXPECT_EQ(fetch({server.url()}, Mode::DOWNLOAD), "ioError");
+}
+
+TEST(HttpLoader, FetchesOnlyHttpAndHttpsAlsoAfterARedirect) {
+    std::ofstream(scratchFolder() / "secret") << "secret";
+    const std::string file = "file://" + (scratchFolder() / "secret").string();
+    const Server refusing(Server::Kind::REFUSING);
+    const std::string address = refusing.url().substr(std::size("http://") - 1);
+    Server server;
+    server.answers = {Server::redirect(file), Server::redirect("ftp://" + address),
+                      Server::redirect("/there"), Server::reply("found")};
+
+    for (const std::string& url : {file, "ftp://" + address, address, server.url(), server.url()}) {
+        EXPECT_EQ(fetch({url}), "securityError") << url;
+    }
+    EXPECT_EQ(fetch({server.url()}), "found");
+    EXPECT_EQ(fetch({refusing.url()}), "ioError");
+}
+
+TEST(HttpLoader, RefusesASelfSignedCertificate) {
+    const Server server(Server::Kind::SELF_SIGNED);
+    EXPECT_EQ(fetch({server.url()}), "securityError");
+}
+
+TEST(HttpLoader, AListenerMayDestroyIt) {
+    Server server;
+    server.answers = {Server::reply("body")};
+    auto loader = std::make_unique<HttpLoader>(Mode::DOWNLOAD);
+    Connections listeners;
+    listeners += loader->on(ProgressEvent::PROGRESS, [&] { loader.reset(); });
+    listeners += loader->on(LoadEvent::COMPLETE, [] { ADD_FAILURE(); });
+    loader->load({server.url()});
+    tickUntil([&] { return !loader; });
+    tickAWhile();
+}
+
+}  // namespace
+}  // namespace voidhop
