@@ -56,6 +56,7 @@ public:
     /// With `keep` false, pixels unpacked for this call go with the result.
     std::shared_ptr<const Pixels> pixels(bool keep = true) const;
     std::uint32_t* editPixels();
+    /// Equal only for bitmaps with the same pixels.
     std::size_t revision() const { return revision_; }
     /// The texture through which the display list shows it.
     const std::shared_ptr<GlTexture>& texture() const;
@@ -63,13 +64,20 @@ public:
 private:
     BitmapData() = default;
 
+    /// A copy of a bitmap has no share in its texture.
+    struct OwnTexture : std::shared_ptr<GlTexture> {
+        OwnTexture() = default;
+        OwnTexture(const OwnTexture&) : shared_ptr() {}
+        OwnTexture& operator=(const OwnTexture&) { return reset(), *this; }
+    };
+
     int width_ = 0;
     int height_ = 0;
     ByteView file_;
     std::shared_ptr<const Bytes> fileOwner_;
     mutable std::shared_ptr<Pixels> pixels_;
     std::size_t revision_ = 0;
-    mutable std::shared_ptr<GlTexture> texture_;
+    mutable OwnTexture texture_;
 };
 
 }  // namespace voidhop

@@ -67,7 +67,7 @@ private:
     std::map<int, std::function<void()>> scripts_;
     int frame_ = 1;
     bool playing_ = false;
-    /// An unnamed child: part of its parent's picture.
+    /// An unnamed picture: part of its parent's picture.
     bool scenery_ = false;
 };
 

@@ -53,6 +53,7 @@ public:
     /// What takes the pointer at a point in this container's coordinates, or null.
     DisplayObject* pointerTargetAt(Point point);
 
+    const Container* asContainer() const override { return this; }
     Rect localBounds() const override;
     DisplayObject* hitTest(Point point, bool forTouch = false) override;
 

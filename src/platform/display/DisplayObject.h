@@ -77,6 +77,8 @@ public:
     Point localToGlobal(Point point) const { return globalMatrix().apply(point); }
     Point globalToLocal(Point point) const { return globalMatrix().inverted().apply(point); }
 
+    /// Null for an object that cannot have children.
+    virtual const Container* asContainer() const { return nullptr; }
     Container* parent() const { return parent_; }
     /// Null unless it is in the display list or in the running GPU scene.
     virtual Stage* stage() const;
@@ -105,7 +107,7 @@ protected:
     virtual bool covers(Point point) const { return localBounds().contains(point); }
     /// Changes whenever the own content does.
     virtual std::size_t revision() const { return 0; }
-    /// Pictures and labels are not pointer targets: a hit on them counts for their parent.
+    /// Only containers can be pointer targets. A hit on anything else counts for its parent.
     virtual bool isPointerTarget() const { return false; }
 
     /// Shown, on its clip's current frame, and not a mask.

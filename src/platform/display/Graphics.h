@@ -36,6 +36,8 @@ private:
     };
 
     Path2D& cornerTo(Point corner, Point point);
+    Path2D& bendTo(Point control, Point point, double pull);
+    Path2D& append(const Segment& segment);
     Point pen() const { return segments_.empty() ? Point{} : segments_.back().end; }
     Rect bounds(double margin) const;
     void trace(_cairo* context) const;

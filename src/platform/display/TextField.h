@@ -10,6 +10,11 @@ namespace voidhop {
 
 enum class Align { Left, Center, Right };
 
+/// Where something of that width begins in a box.
+inline double alignedStart(Align align, double boxWidth, double width) {
+    return align == Align::Left ? 0 : (boxWidth - width) / (align == Align::Center ? 2 : 1);
+}
+
 struct TextFormat {
     /// A font of the asset library.
     std::string font = "Font2";

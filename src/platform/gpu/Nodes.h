@@ -6,11 +6,11 @@
 #include "platform/display/Container.h"
 #include "platform/gpu/Texture.h"
 
-/// The building blocks of the GPU scene.
 namespace voidhop {
 class Mesh;
 }
 
+/// The building blocks of the GPU scene.
 namespace voidhop::gpu {
 
 /// A container whose content can be baked.

@@ -2,6 +2,12 @@
 
 #include "platform/display/BitmapData.h"
 
+namespace voidhop {
+class Painter;
+struct PaintedQuad;
+struct PaintState;
+}
+
 namespace voidhop::gpu {
 
 /// Pixels on the GPU, or a region of them. A small value: copies share the memory, which goes with
@@ -26,17 +32,13 @@ public:
     /// Textures made for the GPU scene since the program started.
     static int builtCount();
 
-    const std::shared_ptr<GlTexture>& storage() const { return storage_; }
-    /// From coordinates 0 .. 1 in the region to those in the storage.
-    Point storageCoordinates(Point coordinates) const;
+    /// The quad's texture coordinates run from 0 to 1 over the region.
+    void paint(Painter& painter, PaintedQuad quad, const PaintState& state) const;
 
     bool operator==(const Texture&) const = default;
 
 private:
-    friend class Scene;
-
-    /// Frees every texture of the GPU scene.
-    static void releaseAll();
+    Point storageCoordinates(Point coordinates) const;
 
     std::shared_ptr<GlTexture> storage_;
     Rect region_;

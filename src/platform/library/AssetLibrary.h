@@ -42,6 +42,8 @@ public:
     static std::shared_ptr<const ClipDescription> clipDescription(std::string_view name);
     /// Null when there is no such image.
     static std::shared_ptr<BitmapData> image(std::string_view name);
+    /// A picture that clips are made of.
+    static std::shared_ptr<BitmapData> picture(std::string_view name);
     /// The encoded sound.
     static std::optional<ByteView> sound(std::string_view name);
     /// The font file that is registered under the name.

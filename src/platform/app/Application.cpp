@@ -1,0 +1,83 @@
+#include "platform/app/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/app/Window.h"
+#include "platform/core/Numbers.h"
+#include "platform/gpu/Scene.h"
+#include "platform/render/Renderer.h"
+
+namespace voidhop {
+
+Application::Application() : stage_(std::make_shared<Stage>()), input_(*stage_) {}
+
+Application::~Application() {
+    if (gpu::Scene* scene = gpu::Scene::current()) scene->dispose();
+}
+
+void Application::openWindow(const std::string& title, const std::shared_ptr<BitmapData>& icon) {
+    window_ = std::make_unique<Window>(title, icon.get(), toInt(stage_->stageWidth()),
+                                       toInt(stage_->stageHeight()));
+    renderer_ = std::make_unique<Renderer>();
+}
+
+void Application::resizeWindow(int width, int height) {
+    if (window_) window_->resize(width, height);
+    const Point size = ScreenLayout::forWindow(width, height).stageSize;
+    stage_->setSize(size.x, size.y);
+}
+
+void Application::run() {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto wallClock = [] {
+        return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+
+    double due = wallClock();
+    double frameMs = Clock::FRAME_MS;
+    while (window_->pumpEvents(*stage_, input_)) {
+        step(frameMs);
+        if (!window_->hidden()) draw();
+
+        frameMs = 1000 / std::max(stage_->frameRate, 1.0);
+        due += frameMs;
+        const double late = wallClock() - due;
+        if (late > frameMs) {
+            // Too far behind to catch up unnoticed, so the next frame is simply a long one.
+            due += late;
+            frameMs += late;
+        }
+        std::this_thread::sleep_for(Milliseconds(-late));
+    }
+}
+
+void Application::step(double ms) {
+    if (window_) window_->follow(*stage_, input_);
+    input_.flush();
+    Clock::advance(ms);
+    if (gpu::Scene* scene = gpu::Scene::current()) scene->advanceTime(ms / 1000);
+    stage_->runFrame();
+}
+
+void Application::render() {
+    if (!window_) throw std::logic_error("drawing needs a window");
+    renderer_->drawFrame(window_->layout(), gpu::Scene::current(), *stage_);
+}
+
+void Application::draw() {
+    render();
+    window_->present();
+}
+
+std::shared_ptr<BitmapData> Application::screenshot() {
+    render();
+    return renderer_->readPixels();
+}
+
+int Application::drawCalls() const {
+    return renderer_ ? renderer_->drawCalls() : 0;
+}
+
+}  // namespace voidhop

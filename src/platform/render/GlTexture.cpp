@@ -1,0 +1,131 @@
+#include "platform/render/GlTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/Numbers.h"
+
+namespace voidhop {
+namespace {
+
+constexpr int CELL_PIXELS = 4;
+constexpr int MAX_IDLE_FRAMES = 60;
+
+std::set<GlTexture*>& allTextures() {
+    // Never destroyed, since textures in static caches leave it at exit.
+    static auto* const textures = new std::set<GlTexture*>;
+    return *textures;
+}
+
+int cellsFor(int pixels) {
+    return (pixels + CELL_PIXELS - 1) / CELL_PIXELS;
+}
+
+/// The bitmap itself, or a coarser one where it is too large for a texture.
+BitmapData fitted(const BitmapData& bitmap) {
+    const int width = std::min(bitmap.width(), BitmapData::MAX_SIDE);
+    const int height = std::min(bitmap.height(), BitmapData::MAX_SIDE);
+    if (width == bitmap.width() && height == bitmap.height()) return bitmap;
+    BitmapData coarser(width, height);
+    coarser.draw(bitmap,
+                 Matrix().scaled(width / bitmap.rect().width, height / bitmap.rect().height));
+    return coarser;
+}
+
+}  // namespace
+
+GlTexture::GlTexture(const BitmapData& source, Owner owner)
+    : width(source.width()), height(source.height()), owner_(owner) {
+    if (!source.rect().empty()) source_ = source;
+    allTextures().insert(this);
+}
+
+GlTexture::~GlTexture() {
+    release();
+    allTextures().erase(this);
+}
+
+bool GlTexture::upload() {
+    idleFrames_ = 0;
+    if (!source_) return id_ != 0;
+
+    const BitmapData bitmap = fitted(*source_);
+    const auto pixels = bitmap.pixels(false);
+    if (bitmap.rect() == source_->rect()) survey(*pixels);
+    source_.reset();
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    // The bytes are really blue, green, red, alpha; the shader puts that right.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels->data());
+    return true;
+}
+
+void GlTexture::survey(const BitmapData::Pixels& pixels) {
+    opaque_ = std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+    if (opaque_ || owner_ != Owner::Scene) return;
+    inked_.assign(cellsFor(width) * cellsFor(height), false);
+    const std::uint32_t* pixel = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        char* const cells = &inked_[y / CELL_PIXELS * cellsFor(width)];
+        for (int x = 0; x < width; ++x) cells[x / CELL_PIXELS] |= *pixel++ != 0;
+    }
+}
+
+bool GlTexture::isBlank(Point from, Point to) const {
+    if (inked_.empty() || repeat || from.x > to.x || from.y > to.y) return false;
+    // One cell more on every side, since filtering reaches into the neighbours.
+    const auto cell = [](double coordinate, int pixels, int reach) {
+        return std::clamp(toInt(coordinate * pixels / CELL_PIXELS + reach), 0,
+                          cellsFor(pixels) - 1);
+    };
+    for (int row = cell(from.y, height, -1); row <= cell(to.y, height, 1); ++row) {
+        for (int column = cell(from.x, width, -1); column <= cell(to.x, width, 1); ++column) {
+            if (inked_[row * cellsFor(width) + column]) return false;
+        }
+    }
+    return true;
+}
+
+void GlTexture::bind() {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (mipmaps && !hasMipmaps_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        hasMipmaps_ = true;
+    }
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GlTexture::release() {
+    if (id_ != 0) glDeleteTextures(1, &id_);
+    id_ = 0;
+    source_.reset();
+}
+
+int GlTexture::liveCount() {
+    return static_cast<int>(std::ranges::count_if(
+        allTextures(), [](const GlTexture* texture) { return !texture->released(); }));
+}
+
+void GlTexture::releaseAll(Owner owner) {
+    for (GlTexture* texture : allTextures()) {
+        if (texture->owner_ == owner) texture->release();
+    }
+}
+
+void GlTexture::endFrame() {
+    for (GlTexture* texture : allTextures()) {
+        if (texture->owner_ != Owner::DisplayList || texture->released()) continue;
+        if (++texture->idleFrames_ > MAX_IDLE_FRAMES) texture->release();
+    }
+}
+
+}  // namespace voidhop
