@@ -2,3 +2,6 @@
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/levels ${PROJECT_BINARY_DIR}/bin/levels SYMBOLIC)
+
+voidhop_program(voidhop-clipshot SOURCES tools/clipshot/Main.cpp LINK resources)
+target_compile_definitions(voidhop-clipshot PRIVATE VOIDHOP_RENDERED_ASSETS="${rendered}")

@@ -23,7 +23,8 @@ void requestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto size : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    for (const auto size :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(size, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -42,13 +43,24 @@ void setIcon(SDL_Window* window, const BitmapData& icon) {
 
 /// 0 for a key that nothing in the game can use.
 int keyCode(const SDL_Keysym& symbol) {
-    static const std::map<SDL_Keycode, int> NAMED{
-        {SDLK_BACKSPACE, key::BACKSPACE}, {SDLK_TAB, key::TAB},        {SDLK_RETURN, key::ENTER},
-        {SDLK_KP_ENTER, key::ENTER},      {SDLK_LSHIFT, key::SHIFT},   {SDLK_RSHIFT, key::SHIFT},
-        {SDLK_ESCAPE, key::BACK},         {SDLK_AC_BACK, key::BACK},   {SDLK_SPACE, key::SPACE},
-        {SDLK_PAGEUP, key::PAGE_UP},      {SDLK_PAGEDOWN, key::PAGE_DOWN}, {SDLK_END, key::END},
-        {SDLK_HOME, key::HOME},           {SDLK_LEFT, key::LEFT},      {SDLK_UP, key::UP},
-        {SDLK_RIGHT, key::RIGHT},         {SDLK_DOWN, key::DOWN},      {SDLK_DELETE, key::DELETE}};
+    static const std::map<SDL_Keycode, int> NAMED{{SDLK_BACKSPACE, key::BACKSPACE},
+                                                  {SDLK_TAB, key::TAB},
+                                                  {SDLK_RETURN, key::ENTER},
+                                                  {SDLK_KP_ENTER, key::ENTER},
+                                                  {SDLK_LSHIFT, key::SHIFT},
+                                                  {SDLK_RSHIFT, key::SHIFT},
+                                                  {SDLK_ESCAPE, key::BACK},
+                                                  {SDLK_AC_BACK, key::BACK},
+                                                  {SDLK_SPACE, key::SPACE},
+                                                  {SDLK_PAGEUP, key::PAGE_UP},
+                                                  {SDLK_PAGEDOWN, key::PAGE_DOWN},
+                                                  {SDLK_END, key::END},
+                                                  {SDLK_HOME, key::HOME},
+                                                  {SDLK_LEFT, key::LEFT},
+                                                  {SDLK_UP, key::UP},
+                                                  {SDLK_RIGHT, key::RIGHT},
+                                                  {SDLK_DOWN, key::DOWN},
+                                                  {SDLK_DELETE, key::DELETE}};
     // By its place, since many layouts have no back-quote there.
     if (symbol.scancode == SDL_SCANCODE_GRAVE) return key::BACKQUOTE;
     if (const auto named = NAMED.find(symbol.sym); named != NAMED.end()) return named->second;
@@ -183,8 +195,10 @@ void Window::handlePointer(const SDL_Event& event, Input& input) const {
 
 void Window::handleLifecycle(const SDL_Event& event, Stage& stage, Input& input) {
     const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
-    const bool leaves = change == SDL_WINDOWEVENT_FOCUS_LOST || event.type == SDL_APP_WILLENTERBACKGROUND;
-    const bool returns = change == SDL_WINDOWEVENT_FOCUS_GAINED || event.type == SDL_APP_DIDENTERFOREGROUND;
+    const bool leaves =
+        change == SDL_WINDOWEVENT_FOCUS_LOST || event.type == SDL_APP_WILLENTERBACKGROUND;
+    const bool returns =
+        change == SDL_WINDOWEVENT_FOCUS_GAINED || event.type == SDL_APP_DIDENTERFOREGROUND;
     if (leaves && std::exchange(active_, false)) {
         input.releaseAll();
         stage.deactivated.dispatch();

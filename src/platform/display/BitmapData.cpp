@@ -77,7 +77,8 @@ void BitmapData::fillRect(const Rect& area, std::uint32_t color) {
     const Rect filled = wholePixels(area).intersected(rect());
     std::uint32_t* const target = editPixels();
     for (int y = toInt(filled.y); y < filled.bottom(); ++y) {
-        std::fill_n(target + y * width_ + toInt(filled.x), toInt(filled.width), premultiplied(color));
+        std::fill_n(target + y * width_ + toInt(filled.x), toInt(filled.width),
+                    premultiplied(color));
     }
 }
 
@@ -85,8 +86,9 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& area, Point to
     const Rect from = wholePixels(area);
     const Point shift = wholePixels({to.x, to.y}).topLeft() - from.topLeft();
     const Rect readable = from.intersected(source.rect());
-    const Rect written = Rect{readable.x + shift.x, readable.y + shift.y, readable.width, readable.height}
-                             .intersected(rect());
+    const Rect written =
+        Rect{readable.x + shift.x, readable.y + shift.y, readable.width, readable.height}
+            .intersected(rect());
 
     // Held first, so that a copy within one bitmap reads the pixels as they were.
     const auto sourcePixels = source.pixels();

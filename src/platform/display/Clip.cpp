@@ -45,7 +45,8 @@ Clip::Clip(std::string_view libraryName) : Clip(describe(libraryName)) {}
 
 Clip::Clip(std::shared_ptr<const ClipDescription> description)
     : description_(std::move(description)), playing_(description_->plays) {
-    if (const auto& block = description_->block) graphics.fill(Path2D::rect(block->rect), block->color);
+    if (const auto& block = description_->block)
+        graphics.fill(Path2D::rect(block->rect), block->color);
     buildChildren();
     arrangeChildren();
 }

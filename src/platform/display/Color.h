@@ -21,7 +21,9 @@ struct Color {
 inline std::uint32_t premultiplied(std::uint32_t argb) {
     const std::uint32_t alpha = argb >> 24;
     if (alpha == 0xFF) return argb;
-    const auto channel = [=](int shift) { return ((argb >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+    const auto channel = [=](int shift) {
+        return ((argb >> shift & 0xFF) * alpha + 127) / 255 << shift;
+    };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 

@@ -136,7 +136,8 @@ void Graphics::stroke(Path2D path, double width, Ink ink) {
 void Graphics::add(Shape shape) {
     // Beyond this Cairo's fixed-point coordinates wrap around.
     constexpr double REACH = 1e6;
-    const Rect box = shape.path.bounds(shape.strokeWidth ? std::max(*shape.strokeWidth, 1.0) / 2 : 0);
+    const Rect box =
+        shape.path.bounds(shape.strokeWidth ? std::max(*shape.strokeWidth, 1.0) / 2 : 0);
     if (shape.path.segments_.empty() || box.empty()) return;
     if (!(box.x > -REACH && box.y > -REACH && box.right() < REACH && box.bottom() < REACH)) return;
     bounds_ = bounds_.united(box);
@@ -162,7 +163,8 @@ bool Graphics::covers(Point point) const {
 void Graphics::paint(Painter& painter, const PaintState& state) const {
     // Backdrops, masks and bars are plain rectangles, which need no texture however large they are.
     const bool plain = std::ranges::all_of(shapes_, [](const Shape& shape) {
-        return shape.path.plainRect_ && !shape.strokeWidth && std::holds_alternative<Color>(shape.ink);
+        return shape.path.plainRect_ && !shape.strokeWidth &&
+               std::holds_alternative<Color>(shape.ink);
     });
     if (!plain) return painter.drawDrawing(*this, state);
     for (const Shape& shape : shapes_) {

@@ -40,13 +40,14 @@ std::optional<Dimensions> inspect(ByteView file) {
 
 BitmapData::Pixels unpack(ByteView file, Dimensions size) {
     BitmapData::Pixels pixels(static_cast<size_t>(size.width) * size.height);
-    const Surface image(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())),
-                                         true, "PNG"),
-                        SDL_FreeSurface);
-    const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height,
-                                                            32, size.width * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888),
-                         SDL_FreeSurface);
+    const Surface image(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true,
+                         "PNG"),
+        SDL_FreeSurface);
+    const Surface target(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32,
+                                           size.width * 4, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
     if (!image || !target) return pixels;
 
     SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);

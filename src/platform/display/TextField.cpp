@@ -56,7 +56,8 @@ void TextField::breakParagraph(std::string_view paragraph) const {
             if (measure(paragraph.substr(0, next)) > box_.width) break;
             cut = next;
         }
-        lines_.push_back({std::string(paragraph.substr(0, cut)), measure(paragraph.substr(0, cut))});
+        lines_.push_back(
+            {std::string(paragraph.substr(0, cut)), measure(paragraph.substr(0, cut))});
         paragraph.remove_prefix(cut + 1);
     }
     lines_.push_back({std::string(paragraph), measure(paragraph)});

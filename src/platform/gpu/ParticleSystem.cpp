@@ -34,7 +34,8 @@ ParticleSettings ParticleSettings::parse(const Json& description) {
     };
     const auto channels = [&](const char* key) { return description.value(key, Channels{}); };
     return {.radial = description.value("mode", "gravity") == "radial",
-            .blendMode = description.value("blend", "add") == "add" ? BlendMode::Add : BlendMode::Normal,
+            .blendMode =
+                description.value("blend", "add") == "add" ? BlendMode::Add : BlendMode::Normal,
             .maxParticles = description.value("maxParticles", 0),
             .emitterVariance = point("emitterVariance"),
             .gravity = point("gravity"),
@@ -125,10 +126,12 @@ void ParticleSystem::paint(Painter& painter, const PaintState& state) const {
     for (const Particle& particle : particles_) {
         const double progress = particle.age / particle.lifespan;
         const auto channel = [&](int i) {
-            return std::clamp(std::lerp(particle.startColor[i], particle.endColor[i], progress), 0.0, 1.0);
+            return std::clamp(std::lerp(particle.startColor[i], particle.endColor[i], progress),
+                              0.0, 1.0);
         };
         const auto byte = [&](int i) { return static_cast<std::uint32_t>(channel(i) * 255); };
-        const double size = std::max(std::lerp(particle.startSize, particle.endSize, progress), 0.0);
+        const double size =
+            std::max(std::lerp(particle.startSize, particle.endSize, progress), 0.0);
         texture_.paint(painter,
                        {cornersOf(Rect{particle.position.x, particle.position.y}.grown(size / 2)),
                         cornersOf({0, 0, 1, 1}),

@@ -6,7 +6,7 @@ namespace voidhop {
 class Painter;
 struct PaintedQuad;
 struct PaintState;
-}
+}  // namespace voidhop
 
 namespace voidhop::gpu {
 

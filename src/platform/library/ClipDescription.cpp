@@ -21,7 +21,8 @@ const Words<BlendMode> BLEND_MODES{{"normal", BlendMode::Normal},
                                    {"add", BlendMode::Add},
                                    {"screen", BlendMode::Screen},
                                    {"multiply", BlendMode::Multiply}};
-const Words<Align> ALIGNS{{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
+const Words<Align> ALIGNS{
+    {"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}};
 
 struct Placement {
     const char* key;
@@ -81,7 +82,8 @@ void parseText(const Json& source, const ClipDescription& owner, ClipRole& role)
         role.text = text;
         return;
     }
-    for (const auto& [label, wording] : text.items()) role.textByFrame[owner.labels.at(label)] = wording;
+    for (const auto& [label, wording] : text.items())
+        role.textByFrame[owner.labels.at(label)] = wording;
 }
 
 ClipRole parseRole(const Json& source, const ClipDescription& owner, const Json& pictureBoxes) {

@@ -52,7 +52,8 @@ void CairoPainter::drawQuad(const std::shared_ptr<GlTexture>& texture, const Pai
                             const PaintState& state) {
     if (texture) return;
     transformed(state.matrix, [&](cairo_t* context) {
-        for (const int i : {0, 1, 3, 2}) cairo_line_to(context, quad.corners[i].x, quad.corners[i].y);
+        for (const int i : {0, 1, 3, 2})
+            cairo_line_to(context, quad.corners[i].x, quad.corners[i].y);
         setSource(context, {quad.color.rgb, quad.color.alpha * state.alpha});
         setBlend(context, state.blend);
         cairo_fill(context);

@@ -35,8 +35,8 @@ void Painter::paintContent(const DisplayObject& object, const PaintState& state)
     if (const Container* container = object.asContainer()) container->paintChildren(*this, state);
 }
 
-void Painter::drawBitmap(const BitmapData& bitmap, const Rect& source, const Rect& target,
-                         bool, const PaintState& state) {
+void Painter::drawBitmap(const BitmapData& bitmap, const Rect& source, const Rect& target, bool,
+                         const PaintState& state) {
     const Matrix toUnit = Matrix().scaled(1.0 / bitmap.width(), 1.0 / bitmap.height());
     drawQuad(bitmap.texture(), {cornersOf(target), cornersOf(toUnit.bounds(source))}, state);
 }

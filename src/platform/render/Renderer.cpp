@@ -115,7 +115,8 @@ void Renderer::drawCached(const DisplayObject& object, const PaintState& state) 
     const Rect bounds = object.localBounds();
     const Rect covered = state.matrix.bounds(bounds);
     // What fills the screen would have to be redone at every move, and gains nothing.
-    const bool small = covered.width * covered.height < layout_.area.width * layout_.area.height / 2;
+    const bool small =
+        covered.width * covered.height < layout_.area.width * layout_.area.height / 2;
     if (!cacheOf(object).holdsStill(revision, state.matrix) || !small) {
         return paintContent(object, state);
     }
