@@ -10,6 +10,8 @@ namespace {
 
 constexpr double HEIGHT = 90;
 constexpr int GRAPH_HEIGHT = 50;
+/// The one size at which the font's pixels are the screen's; its lines are then 8 pixels apart.
+constexpr double FONT_SIZE = 16;
 constexpr double SAMPLE_MS = 1000;
 /// The share of the height in which a click raises the frame rate.
 constexpr double RAISING_SHARE = 0.35;
@@ -34,10 +36,10 @@ Stats::Stats(const QSettings& settings) : QSprite(settings) {
     fpsGraphBM_ = addGraph();
     msGraphBM_ = addGraph();
     memGraphBM_ = addGraph();
-    fpsText_ = addText(-3, FPS_COLOR);
-    msText_ = addText(5, MS_COLOR);
-    memText_ = addText(13, MEM_COLOR);
-    runtimeText_ = addText(75, RUNTIME_COLOR);
+    fpsText_ = addText(1, FPS_COLOR);
+    msText_ = addText(9, MS_COLOR);
+    memText_ = addText(17, MEM_COLOR);
+    runtimeText_ = addText(79, RUNTIME_COLOR);
 
     listeners_ += on(PointerEvent::CLICK, [this](PointerEvent& click) { onClick(click.position); });
     listeners_ += on(PointerEvent::DOUBLE_CLICK, &Device::releaseMemory);
@@ -62,11 +64,12 @@ std::shared_ptr<QBitmap> Stats::addGraph() {
 }
 
 std::shared_ptr<QTextField> Stats::addText(double top, std::uint32_t color) {
-    return add<QTextField>(QSettings{{{"y", top},
-                                      {"width", WIDTH},
+    return add<QTextField>(QSettings{{{"x", 1},
+                                      {"y", top},
+                                      {"width", WIDTH - 1},
                                       {"height", 10},
                                       {"font", "uni0553"},
-                                      {"fontSize", 8},
+                                      {"fontSize", FONT_SIZE},
                                       {"textColor", color}}});
 }
 
