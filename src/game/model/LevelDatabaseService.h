@@ -35,8 +35,20 @@ public:
     void loadConfig();
     void sendScore(const ScoreVO& score);
 
+    /// Asks the server for levels too. No variant of the game turns it on.
+    bool levelsFromServer = false;
+
 private:
     using LevelCache = std::map<int, std::shared_ptr<Json>>;
+
+    void listenToServer();
+    /// `accept` gets the data of a successful reply, and throws if that is unusable.
+    void onReply(const std::string& call, std::string subject,
+                 void (LevelDatabaseService::*accept)(const Json& data));
+    void acceptConfig(const Json& data);
+    void acceptLevel(const Json& data);
+    void acceptLevelInfo(const Json& data);
+    void acceptLevelList(const Json& data);
 
     LevelLoadedSig& levelLoaded_;
     LevelLoadFailedSig& levelLoadFailed_;

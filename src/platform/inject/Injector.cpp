@@ -6,7 +6,7 @@
 namespace voidhop {
 
 Injector::Injector() {
-    mappings_[typeid(Injector)].instance = this;
+    mapValue(*this);
 }
 
 Injector::~Injector() {

@@ -26,6 +26,12 @@ public:
         map(typeid(T), [this] { return std::shared_ptr<T>(create<T>()); });
     }
 
+    /// An instance that somebody else made and keeps.
+    template <class T>
+    void mapValue(T& value) {
+        mappings_[typeid(T)].instance = &value;
+    }
+
     /// Throws `std::logic_error` for a class that was never mapped.
     template <class T>
     T& get() {
