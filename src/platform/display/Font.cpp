@@ -3,27 +3,13 @@
 #include <cairo-ft.h>
 #include <freetype/ftadvanc.h>
 
-#include <bit>
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Characters.h"
 #include "platform/library/AssetLibrary.h"
 
 namespace voidhop {
-namespace {
-
-/// Takes the first character off a UTF-8 text that is not empty.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const size_t ones = std::countl_one(lead);
-    const size_t length = ones >= 2 && ones <= std::min<size_t>(4, text.size()) ? ones : 1;
-    char32_t character = lead & 0xFF >> ones;
-    for (size_t i = 1; i < length; ++i) character = character << 6 | (text[i] & 0x3F);
-    text.remove_prefix(length);
-    return character == '\t' ? ' ' : character;
-}
-
-}  // namespace
 
 Font& Font::named(const std::string& name) {
     // Never destroyed: Cairo's own caches refer to the faces until the process ends.
@@ -52,6 +38,7 @@ double Font::lineHeight() const {
 }
 
 const Font::Glyph& Font::glyph(char32_t character) {
+    if (character == '\t') character = ' ';
     const auto [entry, isNew] = glyphs_.try_emplace(character);
     if (isNew) {
         const FT_UInt index = FT_Get_Char_Index(face_, character);
@@ -64,15 +51,15 @@ const Font::Glyph& Font::glyph(char32_t character) {
 
 double Font::width(std::string_view text, double size, double letterSpacing) {
     double total = text.empty() ? 0 : -letterSpacing;
-    while (!text.empty()) total += glyph(takeCharacter(text)).advance * size + letterSpacing;
+    for (const char32_t c : decodeUtf8(text)) total += glyph(c).advance * size + letterSpacing;
     return total;
 }
 
 void Font::trace(cairo_t* context, std::string_view text, Point baseline, double size,
                  double letterSpacing) {
     std::vector<cairo_glyph_t> run;
-    while (!text.empty()) {
-        const Glyph& next = glyph(takeCharacter(text));
+    for (const char32_t character : decodeUtf8(text)) {
+        const Glyph& next = glyph(character);
         run.push_back({next.index, baseline.x, baseline.y});
         baseline.x += next.advance * size + letterSpacing;
     }

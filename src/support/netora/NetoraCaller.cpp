@@ -1,10 +1,10 @@
 #include "support/netora/NetoraCaller.h"
 
 #include "platform/app/Clock.h"
+#include "platform/core/Characters.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
-#include "support/ferrolis/helpers/Characters.h"
 #include "support/netora/Netora.h"
 #include "support/netora/NetoraFactory.h"
 #include "support/netora/NetoraFrame.h"

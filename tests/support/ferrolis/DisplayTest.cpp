@@ -1,5 +1,7 @@
 #include "Rows.h"
 #include "platform/app/Application.h"
+#include "platform/display/Clip.h"
+#include "platform/library/ClipDescription.h"
 #include "support/ferrolis/display/Stats.h"
 #include "support/ferrolis/utils/ClassUtils.h"
 #include "support/ferrolis/utils/DisplayUtils.h"
@@ -142,6 +144,19 @@ TEST(DisplayUtils, LooksUpAndDownTheTree) {
          "   +  l = [object voidhop::Sprite]\n"
          "+  b = [object voidhop::Sprite]\n"},
     });
+}
+
+TEST(DisplayUtils, StopsAndDuplicatesClips) {
+    const Json source = parseJson(R"({"frames": 2, "play": true,
+                                      "children": [{"name": "inner", "frames": 3, "play": true}]})");
+    Clip outer(ClipDescription::parse("", source, Json::object()));
+    D::stopAllTimelines(outer);
+    EXPECT_TRUE(outer.playing());
+    EXPECT_FALSE(outer.clip("inner").playing());
+
+    const auto fresh = D::duplicateTimeline(outer.clip("inner"));
+    EXPECT_EQ(fresh->totalFrames(), 3);
+    EXPECT_TRUE(fresh->playing());
 }
 
 TEST(ClassUtils, BuildsRegisteredClassesByName) {

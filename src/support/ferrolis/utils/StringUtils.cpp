@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "support/ferrolis/helpers/Characters.h"
+#include "platform/core/Characters.h"
 #include "support/ferrolis/helpers/Printf.h"
 #include "support/ferrolis/helpers/Scanner.h"
 

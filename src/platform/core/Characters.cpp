@@ -1,4 +1,4 @@
-#include "support/ferrolis/helpers/Characters.h"
+#include "platform/core/Characters.h"
 
 #include <bit>
 #include <locale>
