@@ -9,6 +9,14 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Unloading it takes its globals along, and whatever
+// they point to would be reported as a leak of ours.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace voidhop {
 namespace {
 
