@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/gpu/Nodes.h"
+
+namespace voidhop {
+
+/// One texture shown as a grid of square tiles, row by row; flattened, it is a single draw.
+class GpuSubdividedImage : public gpu::Sprite {
+public:
+    GpuSubdividedImage(const gpu::Texture& texture, int tileSize, bool flattened = true);
+
+    void setTexture(const gpu::Texture& texture, bool flattened = true);
+
+    /// Stretches it over a rectangle of its parent.
+    void cover(const Rect& area);
+
+    /// Leaves out the tiles in which the texture's pixels are all transparent: to a renderer
+    /// without a GPU they cost as much as any other.
+    void hideBlankTiles(const BitmapData& pixels);
+
+private:
+    const int tileSize_;
+    gpu::Texture texture_;
+};
+
+}  // namespace voidhop

@@ -1,0 +1,101 @@
+#include "game/view/subcomponents/gpu/sprites/GpuBodySpriteAsteroid.h"
+
+#include <algorithm>
+
+#include "game/model/ConfigModel.h"
+#include "game/view/subcomponents/gpu/TextureCache.h"
+#include "platform/display/Clip.h"
+#include "support/logging/Logger.h"
+
+namespace voidhop {
+namespace {
+
+constexpr int TANK_PHASES = GpuBodySpriteAsteroid::TANK_PHASES;
+constexpr double TANK_MARGIN = 20;
+
+constexpr Point BEAM_FRAME_SIZE{256, 92};
+constexpr Point BEAM_PIVOT{42, 45};
+constexpr int BEAM_FRAMES = 16;
+constexpr int BEAM_FPS = 30;
+
+struct RenderedTank {
+    /// From empty to full.
+    std::vector<gpu::Texture> phases;
+    Point position;
+};
+
+RenderedTank renderTank(const std::string& skinName, double subscale) {
+    const auto clip = Assets::getClip(skinName);
+    Clip& tank = clip->clip("tank");
+    const Rect area = clip->localBounds().grown(TANK_MARGIN);
+    BitmapData canvas(toInt(area.width * subscale), toInt(area.height * subscale));
+    const Point center = canvas.rect().center();
+
+    RenderedTank rendered{.position = tank.position()};
+    for (int phase = 0; phase < TANK_PHASES; ++phase) {
+        const double fill = static_cast<double>(phase) / TANK_PHASES;
+        tank.clip("tankmask").setPosition(Tank::maskPosition(tank.rotation, fill));
+        canvas.clear();
+        canvas.draw(*clip, Matrix().scaled(subscale).translated(center.x, center.y));
+        rendered.phases.emplace_back(canvas);
+    }
+    Logger::info("building " + numberText(TANK_PHASES) + " fuel tank textures " + skinName + " " +
+                 numberText(canvas.width()) + "x" + numberText(canvas.height()));
+    return rendered;
+}
+
+}  // namespace
+
+Container::Child GpuBodySpriteAsteroid::makeSkin(const std::string& skinName) {
+    tankPhases_.reset();
+    tankPoint_ = {};
+    if (!Tank::isSkin(skinName) || !Assets::getClass(skinName)) {
+        return GpuBodySprite::makeSkin(skinName);
+    }
+
+    const double subscale = ConfigModel::SUBSCALE_SKINS;
+    const RenderedTank& tank =
+        TextureCache::get(skinName, [&] { return renderTank(skinName, subscale); });
+    tankPoint_ = tank.position;
+    tankPhases_ = std::make_shared<gpu::FrameClip>(tank.phases, /*fps=*/1);
+    tankPhases_->centerPivot();
+    tankPhases_->setScale(1 / subscale);
+    return tankPhases_;
+}
+
+void GpuBodySpriteAsteroid::update(Body& body, bool updatesEnabled) {
+    GpuBodySprite::update(body, updatesEnabled);
+    if (tankPhases_) {
+        tankPhases_->setCurrentFrame(std::min(TANK_PHASES - 1, toInt(Tank::fill(body) * TANK_PHASES)));
+        // Now, so that its texture need not be built in mid-flight.
+        if (!tankBeam_) addBeam();
+    }
+    if (refuelling_.ship()) tankBeam_->update();
+}
+
+void GpuBodySpriteAsteroid::addBeam() {
+    const char* sheet =
+        Tank::holdsFuel(skin_) ? "paprsek_purple_atlas.png" : "paprsek_blue_atlas.png";
+    tankBeam_ = skinLayer_->add<GpuAtlas>(TextureCache::getTexture(sheet), BEAM_FRAME_SIZE.x,
+                                          BEAM_FRAME_SIZE.y, BEAM_FPS);
+    tankBeam_->addSequence("anim", BEAM_FRAMES);
+    tankBeam_->playAnimation("anim");
+    tankBeam_->pivot = BEAM_PIVOT;
+    tankBeam_->visible = false;
+}
+
+bool GpuBodySpriteAsteroid::tankShip(BodySpriteBase& ship, bool active) {
+    const bool tankingInProgress = refuelling_.ship() != nullptr;
+    if (active == tankingInProgress) return false;
+
+    if (!tankBeam_) addBeam();
+    active ? refuelling_.begin(ship, *tankBeam_, tankPoint_) : refuelling_.end(*tankBeam_);
+    ship.disableSpeedMeter(active);
+    return !active;
+}
+
+void GpuBodySpriteAsteroid::releaseShip() {
+    if (BodySpriteBase* ship = refuelling_.ship()) tankShip(*ship, false);
+}
+
+}  // namespace voidhop

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/signals/ValueObjects.h"
+#include "game/view/subcomponents/windows/CompleteGameWindow.h"
+#include "game/view/subcomponents/windows/Countdown.h"
+#include "game/view/subcomponents/windows/EndGameWindow.h"
+#include "game/view/subcomponents/windows/PauseWindow.h"
+
+namespace voidhop {
+
+/// The layer with a play scene's four windows, all closed at first.
+class SceneWindows : public Sprite {
+public:
+    SceneWindows();
+
+    Countdown& countdown;
+    PauseWindow& pauseMenu;
+    EndGameWindow& endMenu;
+    CompleteGameWindow& completeMenu;
+
+    void updateLang();
+    /// Centres all but the pause menu, at the sizes they have now.
+    void center(Point screenSize);
+
+    void showEndMenu(const EndGameVO& failure);
+    void showCompleteMenu(const ScoreVO& score);
+    void hideResults() { endMenu.visible = completeMenu.visible = false; }
+    /// The level is over, lost or won.
+    bool showsResult() const { return endMenu.visible || completeMenu.visible; }
+
+    /// Whether a stage point lies in the corner that the open pause menu takes up.
+    bool pauseMenuCovers(Point point) const;
+};
+
+}  // namespace voidhop
