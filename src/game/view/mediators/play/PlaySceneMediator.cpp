@@ -15,7 +15,10 @@
 namespace voidhop {
 
 PlaySceneMediator::PlaySceneMediator(PlayScene& scene, Injector& injector)
-    : feed_(scene, injector), gestures_(scene, feed_, injector), scene_(scene), injector_(injector) {}
+    : feed_(scene, injector),
+      gestures_(scene, feed_, injector),
+      scene_(scene),
+      injector_(injector) {}
 
 void PlaySceneMediator::onRegister() {
     using Self = PlaySceneMediator;
@@ -81,7 +84,7 @@ void PlaySceneMediator::onRestartedLevel(const LevelVO& level) {
     Logger::info(std::string("restarted firststart ") + (level.firstStart ? "true" : "false"));
 
     if (level.updatesEnabled) scene_.startMusic(level.id);
-    level.updatesEnabled && level.firstStart ? waitForStart() : startAtOnce();
+    level.updatesEnabled&& level.firstStart ? waitForStart() : startAtOnce();
 }
 
 void PlaySceneMediator::waitForStart() {

@@ -25,7 +25,8 @@ gpu::Texture renderLabel() {
 }  // namespace
 
 GpuSpeedometer::GpuSpeedometer() {
-    pivot = add<gpu::Image>(TextureCache::getTexture("speedometer_bgr.png"))->localBounds().center();
+    pivot =
+        add<gpu::Image>(TextureCache::getTexture("speedometer_bgr.png"))->localBounds().center();
     orange_ = add<gpu::Image>(TextureCache::getTexture("speedometer_orange.png", false));
     orange_->setPosition(ORANGE_POSITION);
     green_ = add<gpu::Image>(TextureCache::getTexture("speedometer_green.png", false));

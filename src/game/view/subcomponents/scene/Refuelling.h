@@ -21,7 +21,8 @@ struct Tank {
 /// tank, and the pump runs, at the latest until the asteroid's sprite goes.
 class Refuelling {
 public:
-    Refuelling(const DisplayObject& asteroid, Container& skinLayer) : carrier_(asteroid, skinLayer) {}
+    Refuelling(const DisplayObject& asteroid, Container& skinLayer)
+        : carrier_(asteroid, skinLayer) {}
 
     /// Null unless a refuelling is in progress.
     BodySpriteBase* ship() const { return carrier_.ship(); }

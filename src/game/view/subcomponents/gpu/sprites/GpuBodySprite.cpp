@@ -28,7 +28,8 @@ std::shared_ptr<GpuBodySprite> GpuBodySprite::createBodySprite(std::string_view 
     if (behaviour == BodyJunk::BEHAVIOUR) return make_shared<GpuBodySpriteJunk>();
     if (behaviour == BodyOrbitableHome::BEHAVIOUR) return make_shared<GpuBodySpriteHome>();
     if (behaviour == BodyOrbitableWormHole::BEHAVIOUR) return make_shared<GpuBodySpriteWormhole>();
-    if (behaviour == BodyOrbitableBlackHole::BEHAVIOUR) return make_shared<GpuBodySpriteBlackhole>();
+    if (behaviour == BodyOrbitableBlackHole::BEHAVIOUR)
+        return make_shared<GpuBodySpriteBlackhole>();
     return make_shared<GpuBodySpriteAsteroid>();
 }
 

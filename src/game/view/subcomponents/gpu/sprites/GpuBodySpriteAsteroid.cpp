@@ -66,7 +66,8 @@ Container::Child GpuBodySpriteAsteroid::makeSkin(const std::string& skinName) {
 void GpuBodySpriteAsteroid::update(Body& body, bool updatesEnabled) {
     GpuBodySprite::update(body, updatesEnabled);
     if (tankPhases_) {
-        tankPhases_->setCurrentFrame(std::min(TANK_PHASES - 1, toInt(Tank::fill(body) * TANK_PHASES)));
+        tankPhases_->setCurrentFrame(
+            std::min(TANK_PHASES - 1, toInt(Tank::fill(body) * TANK_PHASES)));
         // Now, so that its texture need not be built in mid-flight.
         if (!tankBeam_) addBeam();
     }

@@ -14,7 +14,8 @@ constexpr int LAYER_TILE_SIZE = 32;
 constexpr int MAX_TILES_A_SIDE = 128;
 
 struct DustTexture {
-    explicit DustTexture(DustPicture source) : picture(std::move(source)), texture(*picture.bitmap) {}
+    explicit DustTexture(DustPicture source)
+        : picture(std::move(source)), texture(*picture.bitmap) {}
 
     std::shared_ptr<GpuSubdividedImage> makeImage(int tileSize) const {
         const int side = std::max(picture.bitmap->width(), picture.bitmap->height());
@@ -45,7 +46,8 @@ void GpuBodySpriteDustfield::redrawSprite(const Body& body, bool updatesEnabled)
     if (field.path_speed == 0 && field.rotationSpeed == 0) {
         dustBitmap_ = TextureCache::get(key, scatter);
     } else {
-        const auto& dust = TextureCache::get(key + "_moving", [&] { return DustTexture(scatter()); });
+        const auto& dust =
+            TextureCache::get(key + "_moving", [&] { return DustTexture(scatter()); });
         setSkin("", dust.makeImage(FIELD_TILE_SIZE));
     }
 }

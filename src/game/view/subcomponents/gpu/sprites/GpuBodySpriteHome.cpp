@@ -33,7 +33,8 @@ void GpuBodySpriteHome::redrawSprite(const Body& body, bool updatesEnabled) {
 }
 
 void GpuBodySpriteHome::alignToShip(BodySpriteBase& ship) {
-    reach_.place(*grip_, GeometryUtils::heading(position(), ship.position()) - skinLayer_->rotation);
+    reach_.place(*grip_,
+                 GeometryUtils::heading(position(), ship.position()) - skinLayer_->rotation);
     carrier_.take(ship, /*depth=*/0);
     ship.disableSpeedMeter();
     grip_->visible = true;

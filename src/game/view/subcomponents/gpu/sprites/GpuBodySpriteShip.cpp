@@ -26,15 +26,16 @@ void GpuBodySpriteShip::addJets() {
     jets_ = add<Container>();
     jets_->setPosition(JetSheet::POSITION);
     if (ConfigModel::SHOW_ANIMATIONS) {
-        jetAnim_ = jets_->add<GpuAtlas>(TextureCache::getTexture(JetSheet::IMAGE),
-                                        JetSheet::FRAME_WIDTH, JetSheet::FRAME_HEIGHT, JetSheet::FPS);
+        jetAnim_ =
+            jets_->add<GpuAtlas>(TextureCache::getTexture(JetSheet::IMAGE), JetSheet::FRAME_WIDTH,
+                                 JetSheet::FRAME_HEIGHT, JetSheet::FPS);
         JetSheet::addAnimationsTo(*jetAnim_);
         jetAnim_->playAnimation("idle");
     } else {
-        jetStills_ = jets_->add<gpu::FrameClip>(
-            std::vector{TextureCache::getTexture("jets_idle.png"),
-                        TextureCache::getTexture("jets_burst.png")},
-            JetSheet::FPS);
+        jetStills_ =
+            jets_->add<gpu::FrameClip>(std::vector{TextureCache::getTexture("jets_idle.png"),
+                                                   TextureCache::getTexture("jets_burst.png")},
+                                       JetSheet::FPS);
     }
 }
 
