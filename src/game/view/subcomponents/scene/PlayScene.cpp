@@ -92,6 +92,8 @@ const BodySpriteBase* PlayScene::dockShip(const ShipDockVO& docking) {
         dock->alignToShip(*ship);
         return nullptr;
     }
+    // Where two tanks overlap, the ship stays with the one that has it.
+    if (docking.active && ship->parent() != bodyLayer_.get()) return nullptr;
     return dock->tankShip(*ship, docking.active) ? ship.get() : nullptr;
 }
 

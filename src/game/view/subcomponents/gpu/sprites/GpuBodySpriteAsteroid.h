@@ -2,7 +2,7 @@
 
 #include "game/view/subcomponents/gpu/GpuAtlas.h"
 #include "game/view/subcomponents/gpu/sprites/GpuBodySprite.h"
-#include "game/view/subcomponents/scene/Refuelling.h"
+#include "game/view/subcomponents/scene/TankStop.h"
 
 namespace voidhop {
 
@@ -28,7 +28,7 @@ private:
     /// Where the beam ends: at the tank, or else at the centre.
     Point tankPoint_;
     std::shared_ptr<GpuAtlas> tankBeam_;
-    Refuelling refuelling_{*this, *skinLayer_};
+    TankStop tankStop_{*this, *skinLayer_};
 };
 
 }  // namespace voidhop

@@ -1,4 +1,4 @@
-#include "game/view/subcomponents/scene/Refuelling.h"
+#include "game/view/subcomponents/scene/TankStop.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ Point Tank::maskPosition(double angle, double fill) {
     return Point{std::sin(angle), std::cos(angle)} * (halfHeight * (1 - 2 * fill));
 }
 
-void Refuelling::begin(BodySpriteBase& ship, DisplayObject& beam, Point tank) {
+void TankStop::begin(BodySpriteBase& ship, DisplayObject& beam, Point tank) {
     pump_.play(1, PUMP_FADE_SECONDS);
     carrier_.take(ship, beam.parent()->childIndex(beam));
 
@@ -42,7 +42,7 @@ void Refuelling::begin(BodySpriteBase& ship, DisplayObject& beam, Point tank) {
     beam.visible = true;
 }
 
-void Refuelling::end(DisplayObject& beam) {
+void TankStop::end(DisplayObject& beam) {
     pump_.stop(PUMP_FADE_SECONDS);
     beam.visible = false;
     carrier_.release();

@@ -19,10 +19,9 @@ struct Tank {
 
 /// A refuelling as it is seen and heard: the ship rides on the asteroid, a beam joins it to the
 /// tank, and the pump runs, at the latest until the asteroid's sprite goes.
-class Refuelling {
+class TankStop {
 public:
-    Refuelling(const DisplayObject& asteroid, Container& skinLayer)
-        : carrier_(asteroid, skinLayer) {}
+    TankStop(const DisplayObject& asteroid, Container& skinLayer) : carrier_(asteroid, skinLayer) {}
 
     /// Null unless a refuelling is in progress.
     BodySpriteBase* ship() const { return carrier_.ship(); }
