@@ -80,7 +80,7 @@ def layer(depth, children):
 
 
 def files():
-    levels = [{"clip": "sector_node", "x": x, "y": y} for x, y in level_places()]
+    levels = [{"name": "node", "clip": "sector_node", "x": x, "y": y} for x, y in level_places()]
     home = {"image": "home_1.png", "x": HOME[0], "y": HOME[1], "scale": 0.7}
     children = [
         {"name": "bgr", "children": [{"picture": "maps/sky"}]},

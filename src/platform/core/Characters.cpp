@@ -74,4 +74,10 @@ char32_t toLower(char32_t character) {
     return std::tolower(static_cast<wchar_t>(character), caseRules());
 }
 
+std::string toUpperCase(std::string_view text) {
+    Characters characters = decodeUtf8(text);
+    for (char32_t& character : characters) character = toUpper(character);
+    return encodeUtf8(characters);
+}
+
 }  // namespace voidhop

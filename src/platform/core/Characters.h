@@ -15,5 +15,6 @@ std::string encodeUtf8(const Characters& characters);
 /// The same whatever the player's language is.
 char32_t toUpper(char32_t character);
 char32_t toLower(char32_t character);
+std::string toUpperCase(std::string_view text);
 
 }  // namespace voidhop

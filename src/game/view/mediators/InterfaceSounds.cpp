@@ -18,6 +18,10 @@ void playHoverSound() {
     Assets::playSound("snd_map_menu_on_mouse_over");
 }
 
+void playLaunchSound() {
+    Assets::playSound("snd_blast_off");
+}
+
 Connection addHoverSound(DisplayObject& control) {
     return control.on(PointerEvent::OVER, playHoverSound);
 }

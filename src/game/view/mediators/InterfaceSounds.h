@@ -13,6 +13,7 @@ void playTurnOnSound();
 /// For closing and switching off.
 void playTurnOffSound();
 void playHoverSound();
+void playLaunchSound();
 
 /// Plays the hover sound whenever the pointer comes over the control.
 Connection addHoverSound(DisplayObject& control);

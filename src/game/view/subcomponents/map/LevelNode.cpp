@@ -1,0 +1,42 @@
+#include "game/view/subcomponents/map/LevelNode.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
+
+namespace voidhop {
+
+namespace {
+
+constexpr int ASTEROID_LOOKS = 5;
+constexpr double DEGREES_PER_SECOND = 15;
+
+std::string randomAsteroidClip() {
+    return "level_select_m" + std::to_string(1 + toInt(randomNumber() * ASTEROID_LOOKS));
+}
+
+}  // namespace
+
+LevelNode::LevelNode(int id)
+    : id(id),
+      ring_(add<Clip>("level_select_focus")),
+      asteroid_(add<Clip>(randomAsteroidClip())),
+      lock_(add<Clip>("level_lock")) {
+    mouseEnabled = false;
+    handCursor = true;
+    ring_->ignorePointer();
+    lock_->ignorePointer();
+    asteroid_->setRotationDegrees(360 * randomNumber());
+    asteroid_->setScale(std::lerp(0.8, 1.2, randomNumber()));
+    setFocused(false);
+}
+
+void LevelNode::setFocused(bool focused) {
+    ring_->visible = focused;
+    asteroid_->gotoAndStop(focused ? 2 : 1);
+}
+
+void LevelNode::turn(double seconds) {
+    asteroid_->setRotationDegrees(asteroid_->rotationDegrees() + DEGREES_PER_SECOND * seconds);
+}
+
+}  // namespace voidhop
