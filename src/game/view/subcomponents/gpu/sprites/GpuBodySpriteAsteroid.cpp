@@ -71,7 +71,7 @@ void GpuBodySpriteAsteroid::update(Body& body, bool updatesEnabled) {
         // Now, so that its texture need not be built in mid-flight.
         if (!tankBeam_) addBeam();
     }
-    if (refuelling_.ship()) tankBeam_->update();
+    if (tankStop_.ship()) tankBeam_->update();
 }
 
 void GpuBodySpriteAsteroid::addBeam() {
@@ -86,17 +86,17 @@ void GpuBodySpriteAsteroid::addBeam() {
 }
 
 bool GpuBodySpriteAsteroid::tankShip(BodySpriteBase& ship, bool active) {
-    const bool tankingInProgress = refuelling_.ship() != nullptr;
+    const bool tankingInProgress = tankStop_.ship() != nullptr;
     if (active == tankingInProgress) return false;
 
     if (!tankBeam_) addBeam();
-    active ? refuelling_.begin(ship, *tankBeam_, tankPoint_) : refuelling_.end(*tankBeam_);
+    active ? tankStop_.begin(ship, *tankBeam_, tankPoint_) : tankStop_.end(*tankBeam_);
     ship.disableSpeedMeter(active);
     return !active;
 }
 
 void GpuBodySpriteAsteroid::releaseShip() {
-    if (BodySpriteBase* ship = refuelling_.ship()) tankShip(*ship, false);
+    if (BodySpriteBase* ship = tankStop_.ship()) tankShip(*ship, false);
 }
 
 }  // namespace voidhop
