@@ -30,11 +30,11 @@ void readWaypoints(Body& body, const Json& pairs) {
     }
 }
 
-Path::Type pathTypeNamed(std::string_view word) {
-    if (word == Body::PATH_LOOP) return Path::Type::LOOP;
-    if (word == Body::PATH_PINGPONG) return Path::Type::PINGPONG;
-    if (word == Body::PATH_TERMINAL) return Path::Type::TERMINAL;
-    return Path::Type::ONEWAY;
+Track::Type pathTypeNamed(std::string_view word) {
+    if (word == Body::PATH_LOOP) return Track::Type::LOOP;
+    if (word == Body::PATH_PINGPONG) return Track::Type::PINGPONG;
+    if (word == Body::PATH_TERMINAL) return Track::Type::TERMINAL;
+    return Track::Type::ONEWAY;
 }
 
 }  // namespace
@@ -77,12 +77,12 @@ void Body::applySettings(const Json& settings) {
         path_speed = -path_speed;
         if (!path_waypoints.empty()) std::reverse(path_waypoints.begin() + 1, path_waypoints.end());
     }
-    path_ = Path(path_waypoints, pathTypeNamed(path_type), path_smooth == 1);
+    track_ = Track(path_waypoints, pathTypeNamed(path_type), path_smooth == 1);
 }
 
 void Body::update(double factor) {
-    if (path_.endsBy(currentPathPosition_)) path_speed = 0;
-    if (path_speed != 0 && path_.canBeTravelled()) travel(factor);
+    if (track_.endsBy(currentPathPosition_)) path_speed = 0;
+    if (path_speed != 0 && track_.canBeTravelled()) travel(factor);
 
     const double turned = angle + rotationSpeed * factor / FRAMES_PER_RADIAN;
     if (std::isfinite(turned)) angle = turned;
@@ -91,10 +91,10 @@ void Body::update(double factor) {
 /// The body is placed first and advances after, so its first step puts it on its first waypoint.
 void Body::travel(double factor) {
     const Point before = position();
-    const auto [point, heading] = path_.poseAt(currentPathPosition_);
+    const auto [point, heading] = track_.poseAt(currentPathPosition_);
     moveTo(point);
     if (std::isfinite(heading)) currentPathAngle = heading;
-    currentPathPosition_ = path_.advanced(currentPathPosition_, path_speed, factor);
+    currentPathPosition_ = track_.advanced(currentPathPosition_, path_speed, factor);
     pathStepPrevious_ = position() - before;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/bodies/Path.h"
+#include "game/model/bodies/Track.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/JsonFwd.h"
 
@@ -90,7 +90,7 @@ protected:
 private:
     void travel(double factor);
 
-    Path path_;
+    Track track_;
     double currentPathPosition_ = 0;
     Point pathStepPrevious_;
 };

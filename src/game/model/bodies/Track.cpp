@@ -1,4 +1,4 @@
-#include "game/model/bodies/Path.h"
+#include "game/model/bodies/Track.h"
 
 #include <algorithm>
 
@@ -15,18 +15,18 @@ double fractionOf(double position) {
 
 }  // namespace
 
-Path::Path(std::vector<Point> waypoints, Type type, bool smooth)
+Track::Track(std::vector<Point> waypoints, Type type, bool smooth)
     : waypoints_(std::move(waypoints)), type_(type), smooth_(smooth) {
     if (!canBeTravelled()) return;
     const std::size_t count = waypoints_.size() - (type_ == Type::LOOP ? 0 : 1);
     for (std::size_t segment = 0; segment < count; ++segment) segments_.push_back(measure(segment));
 }
 
-bool Path::endsBy(double position) const {
+bool Track::endsBy(double position) const {
     return type_ == Type::TERMINAL && position >= limit();
 }
 
-Path::Pose Path::poseAt(double position) const {
+Track::Pose Track::poseAt(double position) const {
     const auto [segment, backwards] = legAt(position);
     const double share = fractionOf(position);
     if (smooth_) {
@@ -39,7 +39,7 @@ Path::Pose Path::poseAt(double position) const {
     return {from * (1 - share) + to * share, GeometryUtils::heading(from, to)};
 }
 
-double Path::advanced(double position, double speed, double factor) const {
+double Track::advanced(double position, double speed, double factor) const {
     position = wrapped(position);
     const double length = segments_[legAt(position).segment].back().distance;
     const double advance = std::abs(speed) / length * factor;
@@ -48,15 +48,15 @@ double Path::advanced(double position, double speed, double factor) const {
     return endsBy(position) ? limit() : wrapped(position);
 }
 
-double Path::limit() const {
+double Track::limit() const {
     return static_cast<double>(segments_.size()) * (type_ == Type::PINGPONG ? 2 : 1);
 }
 
-double Path::wrapped(double position) const {
+double Track::wrapped(double position) const {
     return position >= 0 && position < limit() ? position : fractionOf(position);
 }
 
-Path::Leg Path::legAt(double position) const {
+Track::Leg Track::legAt(double position) const {
     // An edit may have shortened the path under a body.
     const auto leg = static_cast<std::size_t>(wrapped(position));
     if (leg < segments_.size()) return {leg, false};
@@ -64,14 +64,14 @@ Path::Leg Path::legAt(double position) const {
 }
 
 /// The waypoint that many after the start of a segment. An end stands in for those beyond it.
-Point Path::waypoint(std::size_t segment, int offset) const {
+Point Track::waypoint(std::size_t segment, int offset) const {
     const std::ptrdiff_t count = std::ssize(waypoints_);
     const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(segment) + offset;
     return waypoints_[type_ == Type::LOOP ? (index + count) % count
                                           : std::clamp<std::ptrdiff_t>(index, 0, count - 1)];
 }
 
-Path::Milestones Path::measure(std::size_t segment) const {
+Track::Milestones Track::measure(std::size_t segment) const {
     Point previous = waypoint(segment, 0);
     if (!smooth_) return {{0, 0}, {1, (waypoint(segment, 1) - previous).length()}};
 
@@ -88,7 +88,7 @@ Path::Milestones Path::measure(std::size_t segment) const {
     return milestones;
 }
 
-Path::Pose Path::getCurvePoint(std::size_t segment, double t) const {
+Track::Pose Track::getCurvePoint(std::size_t segment, double t) const {
     const Point p0 = waypoint(segment, -1);
     const Point p1 = waypoint(segment, 0);
     const Point p2 = waypoint(segment, 1);
@@ -101,7 +101,7 @@ Path::Pose Path::getCurvePoint(std::size_t segment, double t) const {
             GeometryUtils::headingOf(slope.x, slope.y)};
 }
 
-double Path::getCurveT(const Milestones& milestones, double share) {
+double Track::getCurveT(const Milestones& milestones, double share) {
     const double distance = share * milestones.back().distance;
     const auto next = std::ranges::upper_bound(milestones, distance, {}, &Milestone::distance);
     if (next == milestones.end()) return 0;

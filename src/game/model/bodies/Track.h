@@ -10,7 +10,7 @@ namespace voidhop {
 /// The track of a travelling body: straight segments, or a curve that is timed by arc length.
 ///
 /// A position on it counts segments: the whole part says which, the fraction how far along.
-class Path {
+class Track {
 public:
     enum class Type { ONEWAY, LOOP, PINGPONG, TERMINAL };
 
@@ -19,8 +19,8 @@ public:
         double heading = 0;
     };
 
-    Path() = default;
-    Path(std::vector<Point> waypoints, Type type, bool smooth);
+    Track() = default;
+    Track(std::vector<Point> waypoints, Type type, bool smooth);
 
     bool canBeTravelled() const { return waypoints_.size() >= 2; }
 
