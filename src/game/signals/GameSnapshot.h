@@ -5,9 +5,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/core/JsonFwd.h"
-
 namespace voidhop {
+
+class Body;
 
 /// What the lessons watch of the ship. Bodies are named by `object_id`, and none by the empty text.
 struct ShipSnapshot {
@@ -28,8 +28,8 @@ struct ShipSnapshot {
 struct GameSnapshot {
     static constexpr std::string_view SHIP_KEY = "ship";
 
-    /// The full record of each body. The ship's is current; the others are up to 0.4 s old.
-    std::unordered_map<std::string, std::shared_ptr<const Json>> GameObjects;
+    /// A copy of each body. The ship's is current; the others are up to 0.4 s old.
+    std::unordered_map<std::string, std::shared_ptr<const Body>> GameObjects;
     ShipSnapshot ship;
     std::string clickTarget;
     int level_id = 0;

@@ -77,12 +77,12 @@ void Body::applySettings(const Json& settings) {
         path_speed = -path_speed;
         if (!path_waypoints.empty()) std::reverse(path_waypoints.begin() + 1, path_waypoints.end());
     }
-    track_ = Track(path_waypoints, pathTypeNamed(path_type), path_smooth == 1);
+    track_ = std::make_shared<Track>(path_waypoints, pathTypeNamed(path_type), path_smooth == 1);
 }
 
 void Body::update(double factor) {
-    if (track_.endsBy(currentPathPosition_)) path_speed = 0;
-    if (path_speed != 0 && track_.canBeTravelled()) travel(factor);
+    if (track_->endsBy(currentPathPosition_)) path_speed = 0;
+    if (path_speed != 0 && track_->canBeTravelled()) travel(factor);
 
     const double turned = angle + rotationSpeed * factor / FRAMES_PER_RADIAN;
     if (std::isfinite(turned)) angle = turned;
@@ -91,10 +91,10 @@ void Body::update(double factor) {
 /// The body is placed first and advances after, so its first step puts it on its first waypoint.
 void Body::travel(double factor) {
     const Point before = position();
-    const auto [point, heading] = track_.poseAt(currentPathPosition_);
+    const auto [point, heading] = track_->poseAt(currentPathPosition_);
     moveTo(point);
     if (std::isfinite(heading)) currentPathAngle = heading;
-    currentPathPosition_ = track_.advanced(currentPathPosition_, path_speed, factor);
+    currentPathPosition_ = track_->advanced(currentPathPosition_, path_speed, factor);
     pathStepPrevious_ = position() - before;
 }
 

@@ -42,6 +42,9 @@ public:
 
     virtual ~Body() = default;
 
+    /// A copy that belongs to no level.
+    virtual std::shared_ptr<Body> clone() const = 0;
+
     /// Takes every key that names a field, except a number that is not finite.
     virtual void applySettings(const Json& settings);
 
@@ -87,10 +90,15 @@ public:
 protected:
     Body(BodyKind kind, std::string_view behaviour) : kind(kind), behaviour(behaviour) {}
 
+    template <class Kind>
+    static std::shared_ptr<Body> copyOf(const Kind& body) {
+        return std::make_shared<Kind>(body);
+    }
+
 private:
     void travel(double factor);
 
-    Track track_;
+    std::shared_ptr<const Track> track_ = std::make_shared<Track>();  // shared with its copies
     double currentPathPosition_ = 0;
     Point pathStepPrevious_;
 };

@@ -37,6 +37,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "asteroid";
 
     BodyOrbitableAsteroid() : BodyOrbitable(BodyKind::ASTEROID, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     void applySettings(const Json& settings) override;
     const FieldTable<Body>& fields() const override;
 
@@ -52,6 +53,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "home";
 
     BodyOrbitableHome() : BodyOrbitable(BodyKind::HOME, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
 };
 
 /// Pulls the ship straight in, and ends the level.
@@ -60,6 +62,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "blackhole";
 
     BodyOrbitableBlackHole() : BodyOrbitable(BodyKind::BLACK_HOLE, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
 };
 
 /// Throws out a ship that is not steering anywhere.
@@ -68,6 +71,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "whitehole";
 
     BodyOrbitableWhiteHole() : BodyOrbitable(BodyKind::WHITE_HOLE, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     const FieldTable<Body>& fields() const override;
 
     double bounceAngle = 80;  // degrees clockwise from straight out
@@ -79,6 +83,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "wormhole";
 
     BodyOrbitableWormHole() : BodyOrbitable(BodyKind::WORMHOLE, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     const FieldTable<Body>& fields() const override;
 
     std::string id = "1";
@@ -92,6 +97,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "hypernova";
 
     BodyOrbitableHypernova() : BodyOrbitable(BodyKind::HYPERNOVA, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     void update(double factor) override;
     const FieldTable<Body>& fields() const override;
 
@@ -104,6 +110,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "comet";
 
     BodyComet() : Body(BodyKind::COMET, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     void update(double factor) override;
     const FieldTable<Body>& fields() const override;
 
@@ -122,6 +129,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "dustfield";
 
     BodyDustField() : Body(BodyKind::DUST_FIELD, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     void update(double factor) override;
     const FieldTable<Body>& fields() const override;
 
@@ -140,6 +148,7 @@ public:
     static constexpr std::string_view BEHAVIOUR = "junk";
 
     BodyJunk() : Body(BodyKind::JUNK, BEHAVIOUR) {}
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
 };
 
 }  // namespace voidhop

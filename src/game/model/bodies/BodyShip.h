@@ -28,6 +28,7 @@ public:
     static constexpr double IDLE_ROTATION_SPEED = 0.002;  // radians per frame
 
     BodyShip();
+    std::shared_ptr<Body> clone() const override { return copyOf(*this); }
     const FieldTable<Body>& fields() const override;
 
     /// The body that the player holds a finger on, or none.

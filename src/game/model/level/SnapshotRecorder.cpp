@@ -1,7 +1,5 @@
 #include "game/model/level/SnapshotRecorder.h"
 
-#include "platform/core/Json.h"
-
 namespace voidhop {
 namespace {
 
@@ -13,7 +11,7 @@ std::string keyOf(const Body* body) {
 }
 
 void record(GameSnapshot& snapshot, const Body& body) {
-    snapshot.GameObjects[keyOf(&body)] = std::make_shared<Json>(body.getJSON(false));
+    snapshot.GameObjects[keyOf(&body)] = body.clone();
 }
 
 }  // namespace
@@ -31,6 +29,7 @@ std::shared_ptr<const GameSnapshot> SnapshotRecorder::takeFull() {
     secondsSinceFull_ = 0;
     snapshot_ = std::make_shared<GameSnapshot>();
     snapshot_->level_id = levelId_;
+    snapshot_->GameObjects.reserve(bodies_.all().size());
     for (const auto& body : bodies_.all()) record(*snapshot_, *body);
     recordShip();
     return snapshot_;
