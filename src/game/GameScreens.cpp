@@ -1,8 +1,10 @@
 #include "game/Variant.h"
 #include "game/model/ConfigModel.h"
+#include "game/view/components/GpuSpaceView.h"
 #include "game/view/components/IntroView.h"
 #include "game/view/components/LevelListIpadView.h"
 #include "game/view/components/LevelListView.h"
+#include "game/view/mediators/GpuSpaceViewMediator.h"
 #include "game/view/mediators/IntroViewMediator.h"
 #include "game/view/mediators/LevelListIpadViewMediator.h"
 #include "game/view/mediators/LevelListViewMediator.h"
@@ -12,6 +14,7 @@ namespace voidhop {
 namespace {
 
 void mapMediators(MediatorMap& mediators) {
+    mediators.map<GpuSpaceView, GpuSpaceViewMediator>();
     if (ConfigModel::isTabletBuild()) {
         mediators.map<LevelListIpadView, LevelListIpadViewMediator>();
     } else {
@@ -26,7 +29,7 @@ std::shared_ptr<DisplayObject> createLevelMap() {
 }
 
 std::vector<std::shared_ptr<DisplayObject>> createViews() {
-    return {createLevelMap(), std::make_shared<IntroView>()};
+    return {std::make_shared<GpuSpaceView>(), createLevelMap(), std::make_shared<IntroView>()};
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "game/model/PlayerModel.h"
+
+#include <gmock/gmock.h>
+
+#include "game/controller/CoreContext.h"
+#include "game/model/ConfigModel.h"
+#include "game/resources/Assets.h"
+#include "harness/Log.h"
+#include "harness/Recording.h"
+#include "harness/Store.h"
+
+namespace voidhop {
+namespace {
+
+using namespace testing;
+
+struct Progress : Test {
+    Progress() { initLogger(); }
+
+    UpdatedUserDataSig updated;
+    UpdateUserDataSig update;
+    Recording<UserData> announced{updated};
+    PlayerModel player{updated, update};
+};
+
+TEST_F(Progress, FirstRunOpensLevelOneWithBothSwitchesOn) {
+    player.init();
+
+    EXPECT_EQ(readStore(),
+              parseJson(R"({"finishedLevels": {"1": []}, "music_on": true, "sfx_on": true})"));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].name, "guest");
+}
+
+TEST_F(Progress, ImportsOlderFormsAndSkipsOnlyTheRecordsItCannotRead) {
+    storeProgress(R"({"1": 42.5, "2": [30, 2], "3": 0, "4": [0, 0], "5": [0, 0, 3],
+                      "6": "fast", "7": [1], "8": [1, "x", 1], "9": null, "nine": [], "10": []})");
+    player.init();
+
+    EXPECT_EQ(readStore()["finishedLevels"], parseJson(R"({"1": [42.5, 0, 1], "2": [30, 2, 1],
+        "3": [], "4": [], "5": [0, 0, 3], "10": []})"));
+    EXPECT_THAT(logText(), HasSubstr("(ee)   Skipping the progress record '6'"));
+    EXPECT_EQ(player.getBestTime(1), 42.5);
+    for (const int level : {3, 5, 6}) EXPECT_EQ(player.getBestTime(level), -1) << level;
+    EXPECT_EQ(player.getAward(5), ScoreVO::AWARD_GOLD);
+    EXPECT_EQ(player.getAward(3), ScoreVO::AWARD_NONE);
+}
+
+TEST_F(Progress, KeepsTheFastestRunAsAWholeAndOpensTheNextLevel) {
+    player.init();
+    const ProgressTable& table = *announced[0].finishedLevels;
+
+    player.levelFinished(2, 9, 0, 3);
+    player.levelFinished(1, 73.4, 1, 2);
+    player.levelFinished(1, 80, 0, 3);
+    player.levelFinished(1, 73.4, 0, 3);
+    EXPECT_EQ(table.at(1), (LevelResult{73.4, 1, 2}));
+
+    player.levelFinished(1, 60, 2, 1);
+    EXPECT_EQ(readStore()["finishedLevels"],
+              parseJson(R"({"1": [60, 2, 1], "2": [9, 0, 3], "3": []})"));
+}
+
+TEST_F(Progress, SwitchesAreRestoredButASuspensionsSilenceIsNotSaved) {
+    writeFile(storeFile(), R"({"finishedLevels": {}, "music_on": true, "sfx_on": false})");
+    player.init();
+    EXPECT_FALSE(Assets::sfx_on);
+
+    ConfigModel::suspended = ConfigModel::musicEnabledBeforeSuspend = true;
+    Assets::music_on = false;
+    player.saveLocalData();
+    EXPECT_EQ(readStore()["music_on"], true);
+}
+
+TEST_F(Progress, PlaysOnInMemoryWhileTheStoreFails) {
+    std::filesystem::create_directory(storeFile());
+    player.init();
+    player.levelFinished(1, 20, 0);
+    EXPECT_THAT(logText(), HasSubstr("Could not load local shared object"));
+
+    std::filesystem::remove(storeFile());
+    player.init();
+    EXPECT_EQ(readStore()["finishedLevels"]["1"][0], 20);
+
+    std::filesystem::remove_all(storageDirectory());
+    player.levelFinished(1, 10, 0);
+    EXPECT_THAT(logText(), HasSubstr("Could not save local shared object"));
+    EXPECT_EQ(player.getBestTime(1), 10);
+}
+
+}  // namespace
+}  // namespace voidhop
