@@ -1,10 +1,8 @@
 #include "game/view/mediators/GpuSpaceViewMediator.h"
 
-#include "game/resources/Assets.h"
 #include "game/signals/GameEventSignals.h"
 #include "game/view/subcomponents/gpu/GpuCanvas.h"
 #include "game/view/subcomponents/gpu/GpuHud.h"
-#include "game/view/subcomponents/scene/SpaceAnimDirector.h"
 #include "platform/display/Stage.h"
 #include "platform/gpu/Scene.h"
 
@@ -22,9 +20,6 @@ void GpuSpaceViewMediator::onRegister() {
     listeners_ += signal<SuspendSig>().add([this](bool suspended) {
         if (suspended && viewActive()) onExitClick();
     });
-
-    Assets::atlasDirector = std::make_shared<SpaceAnimDirector>();
-    Assets::atlasDirector->start();
 }
 
 void GpuSpaceViewMediator::initViewOnceGpuRuns() {

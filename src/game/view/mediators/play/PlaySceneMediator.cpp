@@ -3,12 +3,14 @@
 #include <utility>
 
 #include "game/Settings.h"
+#include "game/resources/Assets.h"
 #include "game/resources/Dict.h"
 #include "game/signals/AppEventSignals.h"
 #include "game/signals/GameCommandSignals.h"
 #include "game/signals/GameEventSignals.h"
 #include "game/view/mediators/InterfaceSounds.h"
 #include "game/view/subcomponents/scene/SceneTime.h"
+#include "game/view/subcomponents/scene/SpaceAnimDirector.h"
 #include "platform/display/InputEvents.h"
 #include "support/logging/Logger.h"
 
@@ -35,6 +37,9 @@ void PlaySceneMediator::onRegister() {
     listeners_ += signal<AppResizeSig>().add(
         [this](const AppResizeVO& size) { scene_.resize(size.width, size.height); });
     feed_.start();
+
+    Assets::atlasDirector = std::make_shared<SpaceAnimDirector>();
+    Assets::atlasDirector->start();
 }
 
 void PlaySceneMediator::initView() {
@@ -204,7 +209,7 @@ void PlaySceneMediator::onPauseClick() {
 void PlaySceneMediator::closeWindows() {
     playTurnOnSound();
     scene_.windows->hideResults();
-    scene_.windows->pauseMenu.hide();
+    scene_.windows->pauseMenu.close();
 }
 
 void PlaySceneMediator::onCheckpointClick() {
@@ -223,6 +228,10 @@ void PlaySceneMediator::onRestartClick() {
 
 void PlaySceneMediator::onExitClick() {
     closeWindows();
+    requestExit();
+}
+
+void PlaySceneMediator::requestExit() {
     signal<LoadLevelListSig>().dispatch(sectorID_);
 }
 

@@ -25,8 +25,11 @@ protected:
 
     virtual void onEnterFrame(double speedFactor);
     virtual void onRestartedLevel(const LevelVO& level);
+    virtual void onCompleteGame(const ScoreVO& score);
+    /// What BACK TO MAP asks of the game.
+    virtual void requestExit();
     /// The player is going on to the map or to the next level.
-    virtual void leaveLevel() = 0;
+    virtual void leaveLevel() {}
 
     void onPauseClick();
     void onRestartClick();
@@ -51,7 +54,6 @@ private:
     void onCheckpointCount(int count);
     void onReturnedToCheckpoint(int count);
     void onEndGame(const EndGameVO& failure);
-    void onCompleteGame(const ScoreVO& score);
     void onShowLevelList();
 
     void onStartClick();

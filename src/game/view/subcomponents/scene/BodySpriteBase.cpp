@@ -35,6 +35,11 @@ void BodySpriteBase::update(Body& body, bool updatesEnabled) {
     if (body.dirty) redrawSprite(body, updatesEnabled);
 }
 
+DisplayObject* BodySpriteBase::hitTest(Point point, bool forTouch) {
+    if (!forTouch) return Container::hitTest(point, forTouch);
+    return visible && point.length() < gravityReach_ ? this : nullptr;
+}
+
 bool BodySpriteBase::needsSkin(const Body& body) const {
     return !body.skin.empty() && body.skin != skin_;
 }

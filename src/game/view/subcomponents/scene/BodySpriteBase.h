@@ -15,6 +15,8 @@ public:
 
     void update(Body& body, bool updatesEnabled = true) override;
     void updateSpeedIndicatorZoom(double zoomFactor) override;
+    /// A finger hits the whole of the gravity reach and nothing else, whatever is drawn.
+    DisplayObject* hitTest(Point point, bool forTouch = false) override;
 
     // Docking and refuelling, which only home planets, asteroids and the ship take part in.
 
@@ -47,6 +49,8 @@ protected:
     std::string skin_;
     Child skinBitmap_;
     Child speedLabel_;
+    /// 0 for a body without gravity.
+    double gravityReach_ = 0;
     double maxOrbitalSpeed_ = 0;
 
 private:

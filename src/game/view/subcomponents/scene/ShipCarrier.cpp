@@ -38,16 +38,28 @@ void ShipCarrier::release() {
     ship_.reset();
 }
 
-GripReach GripReach::of(const BodyOrbitable& home) {
-    return {home.lowOrbit, home.rotationSpeed > 0 ? 1 : -1};
+void HomeBerth::fit(const Body& home) {
+    orbitRadius_ = dynamic_cast<const BodyOrbitable&>(home).lowOrbit;
+    rotationDirection_ = home.rotationSpeed > 0 ? 1 : -1;
 }
 
-void GripReach::place(DisplayObject& grip, double toShip) const {
-    const double radius = orbitRadius + GRIP_BEYOND_ORBIT;
-    const double heading = toShip + GRIP_LEAD / radius * rotationDirection;
-    grip.scaleX = rotationDirection;
+void HomeBerth::dock(BodySpriteBase& ship, DisplayObject& grip) {
+    const double toShip =
+        GeometryUtils::heading(home_.position(), ship.position()) - skinLayer_.rotation;
+    const double radius = orbitRadius_ + GRIP_BEYOND_ORBIT;
+    const double heading = toShip + GRIP_LEAD / radius * rotationDirection_;
+    grip.scaleX = rotationDirection_;
     grip.setPosition(GeometryUtils::ahead({}, heading, radius));
-    grip.rotation = heading + GRIP_LEAN * rotationDirection;
+    grip.rotation = heading + GRIP_LEAN * rotationDirection_;
+
+    carrier_.take(ship, /*depth=*/0);
+    ship.disableSpeedMeter();
+}
+
+void HomeBerth::release() {
+    if (!carrier_.ship()) return;
+    carrier_.ship()->disableSpeedMeter(false);
+    carrier_.release();
 }
 
 }  // namespace voidhop

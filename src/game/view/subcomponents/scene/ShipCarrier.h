@@ -4,8 +4,6 @@
 
 namespace voidhop {
 
-class BodyOrbitable;
-
 /// Lets the ship's sprite ride in a body's turning skin layer while the model leaves it alone. It
 /// keeps its place and heading on screen when it gets on and when it gets off.
 class ShipCarrier {
@@ -28,16 +26,26 @@ private:
     std::weak_ptr<DisplayObject> shipParent_;
 };
 
-/// Where a home planet's grip reaches out for the ship.
-struct GripReach {
-    double orbitRadius = 0;
+/// Where a home planet keeps the ship that has docked: under its grip.
+class HomeBerth {
+public:
+    HomeBerth(const DisplayObject& home, Container& skinLayer)
+        : home_(home), skinLayer_(skinLayer), carrier_(home, skinLayer) {}
+
+    /// Takes the planet's low orbit and its sense of turn.
+    void fit(const Body& home);
+    /// Takes the ship in, and stands `grip`, a child of the skin layer, where it reaches the ship.
+    void dock(BodySpriteBase& ship, DisplayObject& grip);
+    /// Does nothing while it is empty.
+    void release();
+
+private:
+    const DisplayObject& home_;
+    const Container& skinLayer_;
+    ShipCarrier carrier_;
+    double orbitRadius_ = 0;
     /// 1 on a planet that turns clockwise, else -1.
-    int rotationDirection = -1;
-
-    static GripReach of(const BodyOrbitable& home);
-
-    /// `toShip` is the heading from the planet's centre, in the frame of the grip's layer.
-    void place(DisplayObject& grip, double toShip) const;
+    int rotationDirection_ = -1;
 };
 
 }  // namespace voidhop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Connection.h"
 #include "platform/core/Geometry.h"
 
 /// The measures and sums behind the ship's jet and the speed meters, whichever scene draws them.
@@ -21,6 +22,15 @@ struct JetSheet {
         atlas.addAnimation("idle", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         atlas.addAnimation("boost", {10, 11, 12, 13});
         atlas.addAnimation("full", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23});
+    }
+
+    /// Lets the flame flare up or die down. While the handle is kept, full thrust follows the
+    /// flare.
+    template <class Atlas>
+    static Connection play(Atlas& atlas, bool firing) {
+        atlas.playAnimation(firing ? "boost" : "idle");
+        if (!firing) return {};
+        return atlas.completed.addOnce([&atlas] { atlas.playAnimation("full"); });
     }
 };
 

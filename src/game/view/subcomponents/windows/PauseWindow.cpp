@@ -86,6 +86,11 @@ void PauseWindow::hide() {
     menu_.visible = settings_.visible = false;
 }
 
+void PauseWindow::close() {
+    hide();
+    buttons_.switchOff(btnPause());
+}
+
 void PauseWindow::setCaption(const std::string& text) {
     Dict::langTextField(menu_.textField("caption"), text);
 }

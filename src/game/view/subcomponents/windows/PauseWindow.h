@@ -13,6 +13,8 @@ public:
     void show();
     /// The credits and the buttons above the menu stay as they are.
     void hide();
+    /// Hides it other than by its toggle, which would otherwise stay switched on.
+    void close();
     bool shown() const { return settings_.visible; }
 
     void setCaption(const std::string& text);

@@ -68,9 +68,4 @@ void GpuBodySprite::setSpeedVisible(bool shown, double zoomFactor) {
     placeSpeedLabel(headingToScreenCenter(), gravityReach_ + GAUGE_DISTANCE, zoomFactor);
 }
 
-DisplayObject* GpuBodySprite::hitTest(Point point, bool forTouch) {
-    if (!forTouch) return BodySpriteBase::hitTest(point, forTouch);
-    return visible && point.length() < gravityReach_ ? this : nullptr;
-}
-
 }  // namespace voidhop

@@ -19,9 +19,6 @@ public:
     double getAngle() const override { return 0; }
     void setSpeedVisible(bool shown, double zoomFactor = 0) override;
 
-    /// A finger hits the whole of the gravity reach and nothing else, whatever is drawn.
-    DisplayObject* hitTest(Point point, bool forTouch = false) override;
-
 protected:
     enum class Gauge { MaxSpeed, None };
 
@@ -32,8 +29,6 @@ protected:
 
 private:
     const Gauge gauge_;
-    /// 0 for a body without gravity.
-    double gravityReach_ = 0;
     std::shared_ptr<OrbitRings> rings_;
     std::shared_ptr<GpuSpeedometer> speedometer_;
 };

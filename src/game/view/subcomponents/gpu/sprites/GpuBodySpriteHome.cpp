@@ -1,7 +1,5 @@
 #include "game/view/subcomponents/gpu/sprites/GpuBodySpriteHome.h"
 
-#include "game/model/bodies/BodyKinds.h"
-#include "game/utils/GeometryUtils.h"
 #include "game/view/subcomponents/gpu/TextureCache.h"
 
 namespace voidhop {
@@ -29,22 +27,17 @@ void GpuBodySpriteHome::update(Body& body, bool updatesEnabled) {
 
 void GpuBodySpriteHome::redrawSprite(const Body& body, bool updatesEnabled) {
     GpuBodySprite::redrawSprite(body, updatesEnabled);
-    reach_ = GripReach::of(dynamic_cast<const BodyOrbitable&>(body));
+    berth_.fit(body);
 }
 
 void GpuBodySpriteHome::alignToShip(BodySpriteBase& ship) {
-    reach_.place(*grip_,
-                 GeometryUtils::heading(position(), ship.position()) - skinLayer_->rotation);
-    carrier_.take(ship, /*depth=*/0);
-    ship.disableSpeedMeter();
+    berth_.dock(ship, *grip_);
     grip_->visible = true;
     grip_->playAnimation("play", /*loop=*/false);
 }
 
 void GpuBodySpriteHome::releaseShip() {
-    if (!carrier_.ship()) return;
-    carrier_.ship()->disableSpeedMeter(false);
-    carrier_.release();
+    berth_.release();
     grip_->visible = false;
 }
 

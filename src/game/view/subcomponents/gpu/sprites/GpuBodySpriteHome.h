@@ -18,8 +18,7 @@ public:
 
 private:
     const std::shared_ptr<GpuAtlas> grip_;
-    GripReach reach_;
-    ShipCarrier carrier_{*this, *skinLayer_};
+    HomeBerth berth_{*this, *skinLayer_};
 };
 
 }  // namespace voidhop

@@ -77,12 +77,8 @@ void GpuBodySpriteShip::setJetsActive(bool active) {
 
     if (jetStills_) {
         jetStills_->setCurrentFrame(active ? 1 : 0);
-    } else if (active) {
-        jetAnim_->playAnimation("boost");
-        afterBoost_ = jetAnim_->completed.addOnce([this] { jetAnim_->playAnimation("full"); });
     } else {
-        afterBoost_.disconnect();
-        jetAnim_->playAnimation("idle");
+        afterBoost_ = JetSheet::play(*jetAnim_, active);
     }
 }
 
