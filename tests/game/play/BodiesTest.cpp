@@ -1,0 +1,203 @@
+#include "PlayFixture.h"
+#include "game/view/subcomponents/gpu/GpuAtlas.h"
+#include "game/view/subcomponents/gpu/GpuPathGuide.h"
+#include "game/view/subcomponents/gpu/GpuSpeedometer.h"
+#include "platform/gpu/ParticleSystem.h"
+
+namespace voidhop {
+namespace {
+
+constexpr const char* BURN = "snd_raketa_zazeh_prubeh";
+constexpr const char* PUMP = "snd_pumping_fuel_oxygen";
+
+/// The first shown object of that class inside another.
+template <class T>
+T* shownIn(PlayedGame& game, const Container& owner) {
+    for (T* object : game.findAll<T>()) {
+        if (owner.contains(*object) && Game::isShown(*object)) return object;
+    }
+    return nullptr;
+}
+
+TEST(Engine, IgnitesBurnsAndShutsDown) {
+    writeFixture(NEAR_HOME);
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    const auto& trail = game.find<gpu::ParticleSystem>();
+
+    game.holdBody("home");
+    ASSERT_TRUE(game.stepUntil([&] { return game.ship().jetsFiring(); }));
+    game.wait(1);
+    EXPECT_TRUE(heard("snd_raketa_zazeh_start"));
+    EXPECT_FALSE(loopIsAudible(BURN));
+    EXPECT_GT(trail.numParticles(), 0);
+    EXPECT_EQ(shownIn<gpu::FrameClip>(game, game.sprite("ship"))->numFrames(), 10) << "past boost";
+    game.wait(0.3);
+    EXPECT_TRUE(loopIsAudible(BURN));
+    EXPECT_THAT(Game::centerOf(*shownIn<GpuSpeedometer>(game, game.sprite("ship"))).x,
+                testing::DoubleNear(game.onScreen("ship").x, 1));
+
+    game.letGo();
+    game.wait(1.2);
+    EXPECT_TRUE(heard("snd_raketa_zazeh_konec"));
+    EXPECT_FALSE(loopIsAudible(BURN));
+    EXPECT_EQ(trail.numParticles(), 0);
+}
+
+TEST(Engine, ARestartDuringTheIgnitionCancelsTheBurn) {
+    writeFixture(NEAR_HOME);
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    game.holdBody("home");
+    ASSERT_TRUE(game.stepUntil([&] { return game.ship().jetsFiring(); }));
+    game.input().press(Game::centerOf(*game.hud().restoreButton), 1);
+    game.wait(2);
+    EXPECT_FALSE(heard(BURN));
+}
+
+TEST(Engine, FallsSilentWhenTheShipDocksWithTheFingerStillDown) {
+    writeFixture(NEAR_HOME, R"({"fuelBurnRate": 1})");
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    game.holdBody("home");
+    ASSERT_TRUE(game.stepUntil([&] { return game.won(); }));
+    game.wait(1);
+    EXPECT_FALSE(loopIsAudible(BURN));
+    EXPECT_FALSE(game.find<gpu::ParticleSystem>().emitting());
+}
+
+class AtATank : public testing::Test {
+protected:
+    AtATank() {
+        writeFixture(R"([{"template": "asteroid_fuel_big", "object_id": "tank", "x": 800, "y": 1000,
+                          "bonusFuel": 60}])",
+                     R"({"fuelInitPercent": 35})");
+        game.startLevel(LEVEL);
+        flyInto(game, "tank");
+        EXPECT_TRUE(game.stepUntil([&] { return carried(); }));
+    }
+
+    bool carried() { return game.sprite("tank").contains(game.sprite("ship")); }
+
+    PlayedGame game;
+};
+
+TEST_F(AtATank, TheShipRidesUnderTheBeamAndFliesOnFromWhereItWasCarried) {
+    const auto& phases = *shownIn<gpu::FrameClip>(game, game.sprite("tank"));
+    const Point boarded = game.onScreen("ship");
+    EXPECT_EQ(phases.currentFrame(), 24);
+    game.wait(1);
+    EXPECT_EQ(phases.currentFrame(), 12);
+    EXPECT_TRUE(shownIn<GpuAtlas>(game, game.sprite("tank")));
+    EXPECT_TRUE(loopIsAudible(PUMP));
+
+    for (Point last = game.onScreen("ship"); carried(); last = game.onScreen("ship")) {
+        game.step();
+        ASSERT_THAT(game.onScreen("ship"), IsNear(last, 8));
+    }
+    EXPECT_GT((game.camera().toScreen(game.ship().position()) - boarded).length(), 80);
+    EXPECT_FALSE(shownIn<GpuAtlas>(game, game.sprite("tank")));
+    game.wait(2.1);
+    EXPECT_EQ(phases.currentFrame(), 0);
+    EXPECT_FALSE(loopIsAudible(PUMP));
+}
+
+TEST_F(AtATank, ARestartStopsThePump) {
+    game.wait(0.5);
+    game.tap(*game.hud().restoreButton);
+    game.wait(0.5);
+    EXPECT_FALSE(loopIsAudible(PUMP));
+}
+
+TEST_F(AtATank, ACheckpointTakesTheShipOff) {
+    game.tap(*game.hud().pauseButton);
+    game.tap(game.windows().pauseMenu.btnCheckpoint());
+    EXPECT_FALSE(carried());
+    EXPECT_NEAR((game.onScreen("ship") - game.onScreen("tank")).length(), 190, 10);
+}
+
+class ThroughAWormhole : public testing::Test {
+protected:
+    ThroughAWormhole() {
+        writeFixture(R"([
+            {"template": "wormhole1", "object_id": "in", "id": "1", "target": "2", "x": 750, "y": 1000},
+            {"template": "wormhole1", "object_id": "out", "id": "2", "target": "1", "x": 2200, "y": 700}])");
+        game.startLevel(LEVEL);
+        flyInto(game, "in");
+        EXPECT_TRUE(game.stepUntil([&] { return game.camera().pendingScroll.has_value(); }));
+    }
+
+    PlayedGame game;
+};
+
+TEST_F(ThroughAWormhole, TheCameraScrollsToTheExitWhereTheShipBurstsOut) {
+    const auto& burst = *game.findAll<gpu::ParticleSystem>().at(3);
+    const Point before = game.camera().offset();
+    game.input().wheel({}, -3);
+    game.drag({100, 700}, {400, 700}, 1);
+    EXPECT_NEAR((game.camera().offset() - before).length(), 2 * Camera::SCROLL_SPEED, 1e-6);
+    EXPECT_FALSE(game.sprite("ship").visible);
+
+    ASSERT_TRUE(game.stepUntil([&] { return game.sprite("ship").visible; }));
+    EXPECT_THAT(game.onScreen("out"), IsNear(Point{512, 384}, 2));
+    game.wait(0.2);
+    EXPECT_GT(burst.numParticles(), 0);
+    game.wait(0.2);
+    EXPECT_FALSE(burst.emitting());
+}
+
+TEST_F(ThroughAWormhole, ARestartCancelsTheScroll) {
+    game.tap(*game.hud().restoreButton);
+    game.wait(1);
+    EXPECT_THAT(game.camera().toScreen({800, 1000}), IsNear(Point{512, 384}, 1e-6));
+}
+
+TEST(Gauges, BlinkAndBeepOnceASecondWhileLow) {
+    writeFixture(NEAR_HOME, R"({"oxygenTotal": 11})");
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    const GpuIndicator& oxygen = *game.hud().oxygenIndicator;
+
+    game.wait(1.4);
+    EXPECT_EQ(oxygen.currentFrame(), GpuIndicator::NORMAL);
+    for (const bool red : {true, false, true}) {
+        EXPECT_FALSE(heard("snd_low_fuel_oxygen"));
+        game.wait(0.5);
+        EXPECT_EQ(oxygen.currentFrame() == GpuIndicator::RED, red);
+        EXPECT_EQ(heard("snd_low_fuel_oxygen"), red);
+        EXPECT_EQ(game.hud().fuelIndicator->currentFrame(), GpuIndicator::NORMAL);
+    }
+    EXPECT_EQ(game.findAll<gpu::BitmapText>().at(0)->text, "100");
+    EXPECT_THAT(game.findAll<gpu::BitmapText>().at(1)->text, testing::StartsWith("00:08."));
+
+    game.tap(*game.hud().restoreButton);
+    EXPECT_EQ(oxygen.currentFrame(), GpuIndicator::NORMAL);
+}
+
+TEST(Guide, PutsArrowsAlongTheOrbitInItsDirection) {
+    writeFixture(NEAR_HOME);
+    PlayedGame game;
+    game.launchLevel(LEVEL);
+    auto& guide = game.find<GpuPathGuide>();
+    const auto marks = [&](PathGuideVO path) {
+        guide.update(path, 1, /*forced=*/true);
+        return std::ranges::count_if(guide.children(), &DisplayObject::visible);
+    };
+    const auto arc = [](double r1, double r2) {
+        return PathGuideVO{{}, {900, 0}, r1, r2, 5.5, 0.5, PathGuideVO::KIND_ARCLINE};
+    };
+
+    EXPECT_EQ(marks({.r1 = 150, .kind = PathGuideVO::KIND_CIRCLE}), 38);
+    EXPECT_EQ(marks({.r1 = -150, .kind = PathGuideVO::KIND_CIRCLE}), 37);
+    EXPECT_EQ(marks({.kind = PathGuideVO::KIND_LINE}), 0);
+    EXPECT_EQ(marks(arc(-110, -110)), 1 + 22);
+    EXPECT_EQ(marks(arc(110, 110)), 1 + 6);
+
+    const DisplayObject& line = *guide.children().front();
+    EXPECT_EQ(line.rotation, 0);
+    marks(arc(110, -110));
+    EXPECT_NEAR(line.rotation, std::atan2(220 * std::cos(0.5), 900 - 220 * std::sin(0.5)), 1e-9);
+}
+
+}  // namespace
+}  // namespace voidhop
