@@ -52,7 +52,8 @@ TEST_F(Gestures, TheOrbitedBodyStaysLitAfterTheFingerLifts) {
     game.pressStart();
     flyInto(game, "rock");
     EXPECT_TRUE(game.find<OrbitRings>().active());
-    flyInto(game, "home");
+    game.holdBody("home");
+    ASSERT_TRUE(game.stepUntil([&] { return !game.ship().hasOrbitalParent(); }));
     EXPECT_FALSE(game.find<OrbitRings>().active());
 }
 

@@ -13,7 +13,7 @@ TEST(Lessons, TheFirstLabelsTheShipUntilItMovesAndEndsAtHome) {
     game.wait(1);
     const Clip& label = game.find<Clip>("spdLabel");
     EXPECT_TRUE(Game::isShown(label));
-    EXPECT_THAT(label.localToGlobal({}), IsNear(game.onScreen("ship") + Point{0, 40}, 1));
+    EXPECT_THAT(label.localToGlobal({}), IsNear(game.onScreen("ship-1") + Point{0, 40}, 1));
 
     game.holdBody("home-862");
     ASSERT_TRUE(game.stepUntil([&] { return !label.visible; }));
@@ -51,8 +51,9 @@ TEST(Lessons, TheSecondFollowsTheCameraAndSpeaksTheDevicesLanguage) {
 }
 
 TEST(Lessons, TheThirdPointsHomeOnceTheShipIsFastEnough) {
-    writeFixture(R"([{"template": "asteroid21", "object_id": "asteroid-391", "x": 800, "y": 1000}])",
-                 R"({"fuelBurnRate": 1})", 4);
+    writeFixture(
+        R"([{"template": "asteroid21", "object_id": "asteroid-391", "x": 800, "y": 1000}])",
+        R"({"fuelBurnRate": 1})", 4);
     PlayedGame game;
     game.startLevel(4);
     game.holdBody("asteroid-391");

@@ -119,7 +119,8 @@ const Loss LOSSES[] = {
     {ScoreVO::FAIL_COMET,
      R"([{"template": "comet1", "x": 700, "y": 1000, "headSize": 120},
          {"template": "home1", "object_id": "goal", "x": 1200, "y": 1000}])"},
-    {ScoreVO::FAIL_BORDER, R"([{"template": "asteroid01", "object_id": "goal", "x": -200, "y": 1000}])",
+    {ScoreVO::FAIL_BORDER,
+     R"([{"template": "asteroid01", "object_id": "goal", "x": -200, "y": 1000}])",
      R"({"cameraX": 0, "fuelBurnRate": 1})"},
     {ScoreVO::FAIL_OXYGEN, R"([{"template": "home1", "object_id": "goal", "x": 1200, "y": 1000}])",
      R"({"oxygenTotal": 2})", "OUT OF OXYGEN"},
@@ -228,7 +229,8 @@ TEST(LevelFlow, ACheckpointFreesTheShipFromTheGripAndGivesBackTheControls) {
 
     game.tap(*game.hud().pauseButton);
     game.tap(game.windows().pauseMenu.btnCheckpoint());
-    EXPECT_THAT(game.onScreen("ship"), IsNear(game.camera().toScreen(game.ship().position()), 0.01));
+    EXPECT_THAT(game.onScreen("ship"),
+                IsNear(game.camera().toScreen(game.ship().position()), 0.01));
     flyHome(game);
     EXPECT_EQ(textOf(game.windows().completeMenu, "checkpoints"), "CHECKPOINT USED: 1");
 }

@@ -110,7 +110,8 @@ TEST(Pictures, BodiesOfEqualReachKeepTheirOwnLowOrbits) {
     PlayedGame game;
     game.launchLevel(LEVEL);
     const auto ringTexture = [&](int body) {
-        const auto& ring = dynamic_cast<Container&>(*game.findAll<OrbitRings>().at(body)->children()[0]);
+        const auto& ring =
+            dynamic_cast<Container&>(*game.findAll<OrbitRings>().at(body)->children()[0]);
         return dynamic_cast<gpu::Image&>(*ring.children()[0]).texture;
     };
     EXPECT_EQ(ringTexture(0), ringTexture(1));

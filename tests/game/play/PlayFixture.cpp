@@ -11,7 +11,8 @@ void writeFixture(std::string_view bodies, std::string_view settings, int id, Po
                {"settings", {{"cameraX", 800}, {"cameraY", 1000}}}};
     level["settings"].update(parseJson(settings));
     level["bodies"] = parseJson(bodies);
-    level["bodies"].push_back({{"template", "ship"}, {"object_id", "ship"}, {"x", 500}, {"y", 1000}});
+    level["bodies"].push_back(
+        {{"template", "ship"}, {"object_id", "ship"}, {"x", 500}, {"y", 1000}});
     writeLevel(id, level);
 }
 
@@ -31,7 +32,8 @@ bool loopIsAudible(const std::string& sound) {
 
 void flyInto(PlayedGame& game, std::string_view objectId) {
     game.holdBody(objectId);
-    ASSERT_TRUE(game.stepUntil([&] { return game.ship().getOrbitalParent() == game.body(objectId); }));
+    ASSERT_TRUE(
+        game.stepUntil([&] { return game.ship().getOrbitalParent() == game.body(objectId); }));
     game.step(2);
     game.letGo();
 }

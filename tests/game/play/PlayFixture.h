@@ -15,7 +15,8 @@ inline constexpr int LEVEL = 7;
 
 /// Writes a level with "ship" at (500, 1000) and the camera on (800, 1000).
 /// `bodies` is a JSON list; `settings` an object, laid over that camera.
-void writeFixture(std::string_view bodies, std::string_view settings = "{}", int id = LEVEL, Point size = {3000, 2000});
+void writeFixture(std::string_view bodies, std::string_view settings = "{}", int id = LEVEL,
+                  Point size = {3000, 2000});
 
 /// Home, 600 to the right of the ship.
 inline constexpr std::string_view NEAR_HOME =

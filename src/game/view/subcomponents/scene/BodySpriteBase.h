@@ -27,6 +27,8 @@ public:
     virtual bool tankShip(BodySpriteBase& /*ship*/, bool /*active*/) { return false; }
     /// Lets go of the ship if it holds it.
     virtual void releaseShip() {}
+    /// Shows the jets off until the next update, whatever the body last said.
+    virtual void cutEngine() {}
     virtual void disableSpeedMeter(bool /*disable*/ = true) {}
 
 protected:

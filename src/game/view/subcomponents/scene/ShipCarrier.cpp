@@ -24,6 +24,8 @@ Point turned(Point point, double angle) {
 void ShipCarrier::take(BodySpriteBase& ship, int depth) {
     ship_ = std::static_pointer_cast<BodySpriteBase>(ship.shared_from_this());
     shipParent_ = ship.parent()->weak_from_this();
+    // No update will come to put out jets that were firing until now.
+    ship.cutEngine();
     skinLayer_.addChildAt(ship_, depth);
     ship.setPosition(turned(ship.position() - body_.position(), -skinLayer_.rotation));
     ship.rotation -= skinLayer_.rotation;

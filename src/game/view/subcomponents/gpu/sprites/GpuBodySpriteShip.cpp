@@ -50,9 +50,11 @@ void GpuBodySpriteShip::addTrail(Container& particleLayer) {
 
 void GpuBodySpriteShip::update(Body& body, bool updatesEnabled) {
     GpuBodySprite::update(body, updatesEnabled);
+    const auto& ship = dynamic_cast<const BodyShip&>(body);
+    setJetsActive(ship.jetsFiring());
+    jets_->visible = ship.fuel > 0;
     if (jetAnim_) jetAnim_->update();
-    speedMeter_->update(SpeedBars::ofShip(dynamic_cast<const BodyShip&>(body).velocitySize()),
-                        /*labelVisible=*/false);
+    speedMeter_->update(SpeedBars::ofShip(ship.velocitySize()), /*labelVisible=*/false);
     alignSpeedMeter(*speedMeter_, rotation);
     if (particles_) aimTrail();
 }
@@ -63,14 +65,8 @@ void GpuBodySpriteShip::aimTrail() {
     particles_->settings().emitAngle.value = rotation + PI / 2;
 }
 
-void GpuBodySpriteShip::redrawSprite(const Body& body, bool updatesEnabled) {
-    GpuBodySprite::redrawSprite(body, updatesEnabled);
-    const auto& ship = dynamic_cast<const BodyShip&>(body);
-    if (ship.jetsFiring() != jetsActive_) setJetsActive(ship.jetsFiring());
-    jets_->visible = ship.fuel > 0;
-}
-
 void GpuBodySpriteShip::setJetsActive(bool active) {
+    if (active == jetsActive_) return;
     jetsActive_ = active;
     active ? engineSound_.startSound() : engineSound_.stopSound();
     if (particles_) active ? particles_->system().start() : particles_->system().stop();

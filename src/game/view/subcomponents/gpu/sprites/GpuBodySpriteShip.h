@@ -13,8 +13,8 @@ public:
     GpuBodySpriteShip();
 
     void update(Body& body, bool updatesEnabled = true) override;
-    void redrawSprite(const Body& body, bool updatesEnabled = true) override;
     void updateSpeedIndicatorZoom(double zoomFactor) override;
+    void cutEngine() override { setJetsActive(false); }
     void disableSpeedMeter(bool disable = true) override;
 
     void stopSound(bool silent = false) { engineSound_.stopSound(silent); }
