@@ -3,11 +3,13 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 LEVEL ?= 1
+FUZZERS ?= archive reply level progress
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 export VOIDHOP_ASSET_CACHE ?= $(CURDIR)/build/asset-cache
 
-.PHONY: all play edit test test-sanitized assets format check-format packages clean
+.PHONY: all play edit test test-sanitized fuzz assets format check-format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -25,6 +27,13 @@ test: all
 
 test-sanitized:
 	$(MAKE) test BUILD=build-sanitized CMAKE_FLAGS=-DVOIDHOP_SANITIZE=ON
+
+fuzz:
+	@tools/install-packages cmake/packages.txt cmake/fuzz-packages.txt
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 \
+	    -DVOIDHOP_SANITIZE=ON -DVOIDHOP_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS:%=%_fuzzer)
+	tests/fuzz/run build-fuzz $(FUZZ_SECONDS) $(FUZZERS)
 
 assets: | packages
 	python3 -B tools/assets/build_assets.py assets $(BUILD)/assets $(VOIDHOP_ASSET_CACHE)

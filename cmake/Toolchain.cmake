@@ -5,6 +5,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 option(VOIDHOP_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VOIDHOP_FUZZ "Build the fuzzers too; needs clang and VOIDHOP_SANITIZE" OFF)
 
 # Fused multiply-adds would make a flight come out differently from one processor to the next.
 add_compile_options(-ffp-contract=off)
@@ -20,6 +21,11 @@ if(VOIDHOP_SANITIZE)
     add_link_options(${sanitizers})
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
+endif()
+
+if(VOIDHOP_FUZZ)
+    # CI holds the code to g++'s warnings; one that only clang has must not stop a fuzzing run.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)
