@@ -10,9 +10,9 @@ WAVE_AXIS = -110
 WAVE_HEIGHT = 170
 WAVE_HALF_WIDTH = 900
 
-# Each asteroid's image and the scale that makes it 96 px across.
-ASTEROIDS = {"meteor_01.png": 0.7, "meteor_03.png": 0.7, "meteor_04.png": 0.54,
-             "meteor_05.png": 0.54, "meteor_16.png": 0.94}
+# Each asteroid's image and the scale that makes it 108 px across.
+ASTEROIDS = {"meteor_01.png": 0.78, "meteor_03.png": 0.78, "meteor_04.png": 0.61,
+             "meteor_05.png": 0.61, "meteor_16.png": 1.06}
 
 
 def pictures():
