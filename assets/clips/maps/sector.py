@@ -14,30 +14,31 @@ PARALLAX_PER_LAYER = 0.2
 DROP_PER_LAYER = 30
 
 # The last level has to come within 512 px of the centre when the layer has panned its 720 px.
-FIRST_LEVEL_X = -430
+FIRST_LEVEL_X = -446
 STEP_IN_CONSTELLATION = 42
 STEP_BETWEEN_CONSTELLATIONS = 16
 
-# The y of each level, in the order in which they are played.
+# The y of each level, in the order in which they are played. A level's marker would hide a
+# neighbour that stood more than 30 px higher.
 CONSTELLATIONS = (
-    (290, 240, 278, 226, 262, 190),
-    (-146, -196, -244, -204, -240, -160),
-    (190, 246, 296, 252, 288, 204),
-    (-150, -226, -182, -246, -200, -146),
-    (196, 270, 222, 296, 246, 188),
-    (-148, -200, -248, -190, -238, -196, -146),
-    (190, 240, 292, 236, 280, 212),
+    (268, 290, 280, 252, 222, 192),
+    (-150, -180, -208, -218, -196, -168),
+    (200, 230, 258, 270, 250, 222),
+    (-180, -210, -236, -214, -186, -156),
+    (194, 222, 206, 236, 262, 238),
+    (-150, -178, -206, -232, -236, -212, -184),
+    (228, 258, 282, 278, 254, 224),
 )
 
 # Image, x, y and scale of the bodies that drift past behind the levels, by layer.
 SCENERY = {
     2: (("meteor_10.png", -760, -10, 0.42), ("cerna_dira_simple.png", 130, 15, 0.6),
         ("hypernova.png", 1120, -230, 0.5)),
-    3: (("meteor_30.png", -440, -205, 0.32), ("junk/satellite.png", -330, 40, 0.55),
+    3: (("meteor_30.png", -420, -205, 0.32), ("junk/satellite.png", -330, 40, 0.55),
         ("meteor_07.png", -130, -10, 0.3), ("meteor_24.png", 400, -20, 0.3),
         ("junk/duck.png", 640, 30, 0.5), ("meteor_06.png", 1250, 200, 0.35)),
 }
-HOME = (1130, 10)
+HOME = (1112, 10)
 
 
 def level_places():
@@ -52,7 +53,7 @@ def level_places():
 def pictures():
     route = line([*level_places(), HOME],
                  "#8fdcff", 2.5, stroke_opacity=0.55, stroke_dasharray="0 7")
-    yield "maps/route", picture((-440, -260, 1620, 570), route, data_scale=1)
+    yield "maps/route", picture((-456, -260, 1620, 570), route, data_scale=1)
 
 
 def sparkles(seed, count, scales, alpha, heights=(-310, 310)):

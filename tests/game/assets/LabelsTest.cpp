@@ -19,6 +19,10 @@ constexpr double SMALLEST_READABLE_SIZE = 13;
 /// Of the levels' numbers, one with the widest digits.
 constexpr int WIDE_LEVEL_ID = 40;
 
+std::string wideLevelLine() {
+    return Dict::STR_MAP_LEVEL + " " + std::to_string(WIDE_LEVEL_ID);
+}
+
 /// Checks every text under `root`, shown or not, and returns how many there are.
 int checkLabels(const DisplayObject& root, double scale = 1) {
     scale *= root.scaleY;
@@ -54,10 +58,14 @@ protected:
     Game game{{.device = deviceInLanguage()}};
 };
 
-TEST_P(Labels, FitOnTheTitleAndTheMap) {
+TEST_P(Labels, FitOnTheTitleAndTheMaps) {
     game.skipIntro();
     expectLabelsFit(game.find<IntroView>());
     expectLabelsFit(*game.find<TextField>("login").parent());
+
+    const Clip marker("map_pointer_up");
+    marker.textField("level_text").setText(wideLevelLine());
+    expectLabelsFit(marker);
 
     Json level = {{"bestTime", 600},
                   {"map_config", {{"settings", {{"silverTime", 601}, {"goldTime", 540}}}}}};
@@ -76,8 +84,7 @@ TEST_P(Labels, FitInTheWindows) {
     for (const bool vertical : {true, false}) {
         PauseWindow pause(false, vertical);
         pause.updateLang();
-        pause.setCaption(Dict::STR_MAP_LEVEL + " " + std::to_string(WIDE_LEVEL_ID) + " " +
-                         Dict::STR_PAUSE_PAUSED);
+        pause.setCaption(wideLevelLine() + " " + Dict::STR_PAUSE_PAUSED);
         expectLabelsFit(pause);
     }
 
