@@ -18,7 +18,7 @@ HOLD_TO_FLY = in_order(
     ("TIENI PREMUTO PER VOLARE", "Premi sul pianeta e non lasciare.\nLa nave vola verso ciò che tieni premuto."),
     ("MAINTENEZ POUR VOLER", "Appuyez sur la planète sans relâcher.\nLe vaisseau file vers l'astre que vous touchez."),
     ("MANTÉN PULSADO PARA VOLAR", "Pulsa el planeta y no lo sueltes.\nLa nave vuela hacia lo que mantengas pulsado."),
-    ("HALTEN ZUM FLIEGEN", "Halte den Planeten gedrückt.\nDein Schiff fliegt dorthin, wo du drückst."),
+    ("ZUM FLIEGEN HALTEN", "Halte den Planeten gedrückt.\nDein Schiff fliegt dorthin, wo du drückst."),
     ("PODRŽ A LEŤ", "Stiskni planetu a nepouštěj ji.\nLoď letí k tomu, co právě držíš."),
 )
 
@@ -54,7 +54,7 @@ HOLD_TO_SPEED_UP = in_order(
     ("TIENI PREMUTO E ACCELERA", "Continua a premere l'asteroide\nfinché la barra arriva alla zona verde."),
     ("MAINTENEZ POUR ACCÉLÉRER", "Continuez d'appuyer sur l'astéroïde\njusqu'à ce que la jauge atteigne le vert."),
     ("MANTÉN PARA ACELERAR", "Sigue pulsando el asteroide que orbitas\nhasta que la barra llegue a la zona verde."),
-    ("HALTEN ZUM BESCHLEUNIGEN", "Halte den Asteroiden weiter gedrückt,\nbis der Balken den grünen Bereich erreicht."),
+    ("ZUM BESCHLEUNIGEN HALTEN", "Halte den Asteroiden weiter gedrückt,\nbis der Balken den grünen Bereich erreicht."),
     ("PODRŽ A ZRYCHLI", "Drž dál asteroid, který obíháš,\ndokud ukazatel nedosáhne zeleného pole."),
 )
 
