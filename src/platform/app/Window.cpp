@@ -91,13 +91,18 @@ Window::Window(const std::string& title, const BitmapData* icon, int width, int 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverWasAsked = driver && *driver;
+    if (!driverWasAsked && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and its library would say so on standard error.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     }
     try {
         // SDL falls back to a driver without a display by itself.
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if (hasNoDisplay() && !(asked && *asked)) throw std::runtime_error("there is no display");
+        if (hasNoDisplay() && !driverWasAsked) throw std::runtime_error("there is no display");
         requestContext();
         create(title, width, height);
     } catch (...) {

@@ -88,6 +88,8 @@ TEST_P(EitherMap, TheSoundSwitchesSurviveARestart) {
 
 TEST_P(EitherMap, TitleAndMapCoverTheStageAtEveryWidth) {
     options.window = true;
+    // The one device that reports a screen narrower than the stage.
+    options.device = Device{.os = "Linux", .resolutionX = 768, .resolutionY = 1024};
     writeLevel(3, simpleLevel());
     storeProgress(TWO_FINISHED);
     Game game(options);

@@ -10,6 +10,7 @@ namespace voidhop {
 namespace {
 
 constexpr double DESIGN_WIDTH = 1024;
+constexpr double DESIGN_HEIGHT = 768;
 constexpr double SINE_HALF_WIDTH = 900;
 constexpr double SINE_HALF_HEIGHT = 170;
 /// A node that is closer to the centre than this is in focus.
@@ -128,10 +129,12 @@ void LevelListIpadView::resize(double width, double height) {
         }
     }
     levelLayerContainer_->setPosition({width / 2, (height - BRIEF_ROOM * brief->scaleY) / 2});
-    background_->setScale(ConfigModel::STAGE_WIDTH / DESIGN_WIDTH);
     background_->setPosition({width / 2, height / 2});
     brief->setPosition({(width - brief->width()) / 2, height - brief->height()});
     placeSettingsMenu(width);
+    // A device with a small screen shrinks the sky, but never so far that it leaves a gap.
+    background_->setScale(
+        std::max(ConfigModel::STAGE_WIDTH / DESIGN_WIDTH, 2 * background_->y / DESIGN_HEIGHT));
     if (selectedLevelID != NO_LEVEL) scrollTo(selectedLevelID);
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "game/resources/Dict.h"
 #include "game/view/mediators/InterfaceSounds.h"
 #include "platform/app/Tween.h"
 #include "platform/core/Characters.h"
-#include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
 
 namespace voidhop {
 
@@ -36,6 +35,7 @@ void LevelListView::showList(const LevelList& levels) {
     if (!inited()) buildScreen();
     settingsMenu->visible = true;
     loadingLabel_->visible = false;
+    stage()->showsPointer = true;
 
     updateNodeStatus();
     drag(LEFT_END_OFFSET);
@@ -173,8 +173,7 @@ void LevelListView::placeMarker(Clip& marker, std::optional<int> id) const {
     marker.visible = id.has_value();
     if (!id) return;
     marker.setPosition(placeOf(*id));
-    Dict::langTextField(marker.textField("level_text"),
-                        Dict::STR_MAP_LEVEL + (*id < 10 ? " 0" : " ") + std::to_string(*id));
+    marker.textField("level_text").setText((*id < 10 ? "LEVEL 0" : "LEVEL ") + std::to_string(*id));
 }
 
 void LevelListView::drawPath() {
