@@ -8,3 +8,4 @@ target_compile_definitions(voidhop-clipshot PRIVATE VOIDHOP_RENDERED_ASSETS="${r
 
 voidhop_program(voidhop SOURCES src/apps/Voidhop.cpp LINK views resources)
 voidhop_program(voidhop-desktop SOURCES src/apps/VoidhopDesktop.cpp LINK views resources)
+voidhop_program(voidhop-editor SOURCES src/apps/VoidhopEditor.cpp LINK views resources)

@@ -20,6 +20,9 @@ struct Screens {
 /// The play scene, the level map that suits the platform, and the intro.
 Screens gameScreens();
 
+/// The display-list scene under the editor, which opens that level.
+Screens editorScreens(int levelId);
+
 /// What sets one executable apart from the others.
 struct Variant {
     /// "ipad", "ipad2" and "android" have the tablet map; any other the desktop map and full

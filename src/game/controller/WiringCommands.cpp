@@ -79,7 +79,7 @@ void AttachSignalEventsCmd::execute() {
                   ShipReappearedSig, CheckpointAddedSig, ReturnedToCheckpointSig,
                   DisableControlsSig, DockShipSig, TankShipSig>(injector);
     mapSingletons<TemplatesLoadedSig, EditBodyInfoSig, BodyDeletedSig, BodySpriteBuiltSig,
-                  CameraAlignSig, LevelExportedSig>(injector);
+                  CameraAlignSig, LevelExportedSig, LevelFileErrorSig>(injector);
     Logger::info("Signals attached for views.");
 }
 

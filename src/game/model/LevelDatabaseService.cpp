@@ -35,8 +35,38 @@ void leaveHintForMissingLevels() {
     }
 }
 
-/// The `data` of a level's document; null, with the reason in the log, when it can't be played.
-std::shared_ptr<Json> readLevel(int id) {
+void rewriteLevel(int id, const Json& mapConfig) {
+    Json document = parseJson(readFile(levelFile(id)));
+    if (!member(document, "data").is_object()) throw std::runtime_error("it holds no level");
+    document["data"]["map_config"] = mapConfig;
+    // Indented, so that a change to a level can be read in its history.
+    writeFile(levelFile(id), document.dump(2) + "\n");
+}
+
+void callServer(const std::string& call, const std::string& function, Json arguments) {
+    arguments["session"] = SESSION_ID;
+    Netora::getInstance().sendRequest(SERVER, call, function, arguments);
+}
+
+}  // namespace
+
+LevelDatabaseService::LevelDatabaseService(
+    LevelLoadedSig& levelLoaded, LevelLoadFailedSig& levelLoadFailed,
+    ShowLevelInfoSig& showLevelInfo, ListLoadedSig& listLoaded, ShowSectorListSig& showSectorList,
+    ConfigLoadedSig& configLoaded, LevelFileErrorSig& levelFileError)
+    : levelLoaded_(levelLoaded),
+      levelLoadFailed_(levelLoadFailed),
+      showLevelInfo_(showLevelInfo),
+      listLoaded_(listLoaded),
+      showSectorList_(showSectorList),
+      configLoaded_(configLoaded),
+      levelFileError_(levelFileError),
+      assetPath_(ConfigModel::DEFAULT_ASSET_PATH) {
+    Netora::getInstance().addTargetData(SERVER, ConfigModel::API_KEY, ConfigModel::API_PATH);
+    listenToServer();
+}
+
+std::shared_ptr<Json> LevelDatabaseService::readLevel(int id) {
     const auto file = levelFile(id);
     try {
         if (!std::filesystem::exists(file)) {
@@ -49,40 +79,16 @@ std::shared_ptr<Json> readLevel(int id) {
         data["sector_id"] = id >= FIRST_LEVEL_OF_SECTOR_2 ? 2 : 1;
         return std::make_shared<Json>(std::move(data));
     } catch (const std::runtime_error& error) {
-        Logger::error("Cannot load " + file.string() + ":", error.what());
+        reportFileError("load", id, error);
         return nullptr;
     }
 }
 
-void rewriteLevel(int id, const Json& mapConfig) {
-    Json document = parseJson(readFile(levelFile(id)));
-    if (!member(document, "data").is_object()) throw std::runtime_error("it holds no level");
-    document["data"]["map_config"] = mapConfig;
-    writeFile(levelFile(id), document.dump());
-}
-
-void callServer(const std::string& call, const std::string& function, Json arguments) {
-    arguments["session"] = SESSION_ID;
-    Netora::getInstance().sendRequest(SERVER, call, function, arguments);
-}
-
-}  // namespace
-
-LevelDatabaseService::LevelDatabaseService(LevelLoadedSig& levelLoaded,
-                                           LevelLoadFailedSig& levelLoadFailed,
-                                           ShowLevelInfoSig& showLevelInfo,
-                                           ListLoadedSig& listLoaded,
-                                           ShowSectorListSig& showSectorList,
-                                           ConfigLoadedSig& configLoaded)
-    : levelLoaded_(levelLoaded),
-      levelLoadFailed_(levelLoadFailed),
-      showLevelInfo_(showLevelInfo),
-      listLoaded_(listLoaded),
-      showSectorList_(showSectorList),
-      configLoaded_(configLoaded),
-      assetPath_(ConfigModel::DEFAULT_ASSET_PATH) {
-    Netora::getInstance().addTargetData(SERVER, ConfigModel::API_KEY, ConfigModel::API_PATH);
-    listenToServer();
+void LevelDatabaseService::reportFileError(const std::string& verb, int id,
+                                           const std::exception& error) {
+    const std::string line = "Cannot " + verb + " " + levelFile(id).string() + ": " + error.what();
+    Logger::error(line);
+    levelFileError_.dispatch(line);
 }
 
 void LevelDatabaseService::load(int id) {
@@ -127,7 +133,7 @@ bool LevelDatabaseService::save(int id, const Json& mapConfig) {
         rewriteLevel(id, mapConfig);
         return true;
     } catch (const std::exception& error) {
-        Logger::error("Cannot save " + levelFile(id).string() + ":", error.what());
+        reportFileError("save", id, error);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/signals/EditorEventSignals.h"
 #include "game/signals/GameCommandSignals.h"
 #include "game/signals/GameEventSignals.h"
 
@@ -12,7 +13,8 @@ class LevelDatabaseService {
 public:
     LevelDatabaseService(LevelLoadedSig& levelLoaded, LevelLoadFailedSig& levelLoadFailed,
                          ShowLevelInfoSig& showLevelInfo, ListLoadedSig& listLoaded,
-                         ShowSectorListSig& showSectorList, ConfigLoadedSig& configLoaded);
+                         ShowSectorListSig& showSectorList, ConfigLoadedSig& configLoaded,
+                         LevelFileErrorSig& levelFileError);
 
     /// Answers with `LevelLoadedSig`, or with `LevelLoadFailedSig`.
     void load(int id);
@@ -41,6 +43,10 @@ public:
 private:
     using LevelCache = std::map<int, std::shared_ptr<Json>>;
 
+    /// The `data` of a level's document; null, with the reason reported, when it can't be played.
+    std::shared_ptr<Json> readLevel(int id);
+    void reportFileError(const std::string& verb, int id, const std::exception& error);
+
     void listenToServer();
     /// `accept` gets the data of a successful reply, and throws if that is unusable.
     void onReply(const std::string& call, std::string subject,
@@ -56,6 +62,7 @@ private:
     ListLoadedSig& listLoaded_;
     ShowSectorListSig& showSectorList_;
     ConfigLoadedSig& configLoaded_;
+    LevelFileErrorSig& levelFileError_;
 
     LevelCache levelCache_;
     LevelCache levelInfoCache_;

@@ -65,6 +65,7 @@ void LevelModel::load(int levelId, const Json& data) {
         return;
     }
     id = levelId;
+    draft_ = false;
     *levelData_ = mapConfigOf(data);
     parameters_ = {.id = id, .sectorid = convertTo<int>(member(data, "sector_id"))};
     build(true);
@@ -76,6 +77,7 @@ void LevelModel::load(int levelId, const Json& data) {
 void LevelModel::restart(bool updatesEnabled) {
     if (levelData_->is_null()) return;
     parameters_.updatesEnabled = updatesEnabled;
+    draft_ |= !updatesEnabled;
     build(false);
 }
 
@@ -175,7 +177,7 @@ void LevelModel::complete() {
 
     finished = true;
     pause(true);
-    playerModel_.levelFinished(score.level_id, score.time, score.checkpointsUsed, score.award);
+    if (!draft_) playerModel_.levelFinished(id, score.time, score.checkpointsUsed, score.award);
     signals_->levelCompleted.dispatch(score);
     signals_->completeGame.dispatch(score);
 }

@@ -30,7 +30,8 @@ public:
     /// Builds a level from the `data` of its document and leaves it paused. One that
     /// `validateLevel` refuses is logged, and the level in play stays.
     void load(int levelId, const Json& data);
-    /// Builds it again, to run at once or, with false, to be edited.
+    /// Builds it again, to run at once or, with false, to be edited. From then until the next
+    /// `load` its runs are trials, which leave the player's progress alone.
     void restart(bool updatesEnabled);
     /// A level that has ended stays paused.
     void pause(bool paused);
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<Json> globalSettings_;
     std::unique_ptr<Json> levelData_;
     LevelVO parameters_;
+    bool draft_ = false;
     std::shared_ptr<LevelRun> run_;
 };
 

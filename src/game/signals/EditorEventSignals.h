@@ -17,5 +17,7 @@ struct BodySpriteBuiltSig : Signal<TargetVO> {};
 struct CameraAlignSig : Signal<> {};
 /// Answers `SaveExportLevelSig`: whether the level's file was written.
 struct LevelExportedSig : Signal<bool> {};
+/// Why a level's file could not be read or written, in a line for its designer.
+struct LevelFileErrorSig : Signal<std::string> {};
 
 }  // namespace voidhop

@@ -17,6 +17,7 @@ ControlWindow::ControlWindow(std::string_view title)
     setTitle(title);
     title_->x = TITLE_INDENT;
     content_->y = TITLE_BAR_HEIGHT;
+    listeners_ += on(PointerEvent::WHEEL, [](PointerEvent& wheel) { wheel.stopPropagation(); });
     listeners_ += titleBar_->on(PointerEvent::PRESS, [this](const PointerEvent& press) {
         grip_ = globalToLocal(press.position);
     });

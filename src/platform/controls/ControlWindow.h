@@ -6,7 +6,7 @@
 namespace voidhop {
 
 /// A panel of controls under a title bar, by which it can be dragged about the stage. Its size
-/// includes that bar.
+/// includes that bar. The wheel does not reach what lies beneath it.
 class ControlWindow : public Control {
 public:
     static constexpr double TITLE_BAR_HEIGHT = 20;

@@ -25,8 +25,7 @@ ScrollPane::ScrollPane(Color background)
     listeners_ += bar_->on(PointerEvent::MOVE, [this](const PointerEvent& move) {
         if (move.buttonDown) moveThumbTo(globalToLocal(move.position).x - grip_);
     });
-    listeners_ += on(PointerEvent::WHEEL, [this](PointerEvent& wheel) {
-        wheel.stopPropagation();
+    listeners_ += on(PointerEvent::WHEEL, [this](const PointerEvent& wheel) {
         scrollTo(scroll_ - wheel.wheelDelta * PIXELS_PER_WHEEL_DELTA);
     });
 }

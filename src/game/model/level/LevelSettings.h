@@ -1,15 +1,9 @@
 #pragma once
 
-#include "game/signals/ValueObjects.h"
+#include "game/signals/LevelFields.h"
 
 /// A level's border and settings, between its document, its `LevelVO` and the ship's class.
 namespace voidhop {
-
-template <class Owner>
-class FieldTable;
-
-const FieldTable<LevelVO>& borderFields();
-const FieldTable<LevelVO>& settingFields();
 
 /// Takes each value of the table that `values` holds and that is not null.
 void readFields(const FieldTable<LevelVO>& fields, const Json& values, LevelVO& level);

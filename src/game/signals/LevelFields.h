@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/signals/ValueObjects.h"
+
+/// The fields of a `LevelVO` by the keys they have in a level's `border` and `settings`.
+namespace voidhop {
+
+template <class Owner>
+class FieldTable;
+
+const FieldTable<LevelVO>& borderFields();
+const FieldTable<LevelVO>& settingFields();
+
+}  // namespace voidhop
