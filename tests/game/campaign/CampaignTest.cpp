@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "game/signals/GameEventSignals.h"
+#include "harness/Store.h"
+#include "pilot/Pilot.h"
+
+namespace voidhop {
+namespace {
+
+constexpr int LEVEL_COUNT = 43;
+constexpr int LAST_LEVEL_WON_BY_HOLDING_HOME = 3;
+
+TEST(Campaign, IsWonWithGoldFromTheFirstLevelToTheLast) {
+    PlayedGame game;
+    game.launchLevel(1);
+    for (int id = 1; id <= LEVEL_COUNT; ++id) {
+        game.pressStart();
+        const Flight flight = Pilot(game).fly(FlightPlan::ofLevel(id));
+        ASSERT_TRUE(flight.score) << "level " << id << ": " << flight.trouble;
+        ASSERT_EQ(flight.score->level_id, id);
+
+        const Clip& next = game.windows().completeMenu.btnNextLevel();
+        ASSERT_EQ(next.visible, id < LEVEL_COUNT);
+        if (next.visible) game.tap(next);
+        game.step(2);
+    }
+
+    const Json progress = readStore()["finishedLevels"];
+    for (int id = 1; id <= LEVEL_COUNT; ++id) {
+        EXPECT_EQ(progress.at(std::to_string(id)).at(2), ScoreVO::AWARD_GOLD) << "level " << id;
+    }
+}
+
+struct CampaignLevel : testing::TestWithParam<int> {
+    const int id = GetParam();
+    const FlightPlan plan = FlightPlan::ofLevel(id);
+    PlayedGame game;
+};
+
+TEST_P(CampaignLevel, StartsInViewAndAtPeace) {
+    game.startLevel(id);
+    EXPECT_EQ(game.camera().border.topLeft(), Point());
+    const Rect clearOfGauges{30, 90, 1024 - 60, 768 - 120};
+    EXPECT_TRUE(clearOfGauges.contains(game.camera().toScreen(game.ship().position())));
+    game.wait(5);
+    EXPECT_FALSE(game.lost());
+}
+
+TEST_P(CampaignLevel, HasFairAwardsAndForgivesAHumanHand) {
+    const Flight flight = Pilot(game).flyLevel(id, plan);
+    ASSERT_TRUE(flight.score) << flight.trouble;
+    EXPECT_NEAR(flight.score->goldTime / flight.score->time, 1.1, 0.04);
+    EXPECT_NEAR(flight.score->silverTime / flight.score->time, 1.4, 0.08);
+
+    int wins = 0;
+    for (int seed = 1; seed <= 10; ++seed)
+        wins += Pilot(game, seed).flyLevel(id, plan).score.has_value();
+    EXPECT_GE(wins, 9);
+
+    if (id > LAST_LEVEL_WON_BY_HOLDING_HOME) {
+        EXPECT_FALSE(Pilot(game).flyLevel(id, justHoldingHome(game)).score);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sector1, CampaignLevel, testing::Range(1, LEVEL_COUNT + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace voidhop
