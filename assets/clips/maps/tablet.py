@@ -27,7 +27,7 @@ def asteroid(image, scale):
     children = [
         {"picture": "maps/marks/reach", "during": [1, 1]},
         rock,
-        {**rock, "blend": "add", "alpha": 0.3, "during": [2, 2]},
+        {**rock, "blend": "add", "alpha": 0.18, "during": [2, 2]},
     ]
     return {"frames": 2, "children": children}
 
