@@ -20,6 +20,14 @@ void setBlend(cairo_t* context, BlendMode blend) {
     cairo_set_operator(context, OPERATORS[static_cast<int>(blend)]);
 }
 
+/// Down to half size bilinear filtering skips no pixel, and it is many times faster.
+cairo_filter_t smoothFilter(cairo_t* context) {
+    cairo_matrix_t m;
+    cairo_get_matrix(context, &m);
+    const double scale = std::min(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    return scale >= 0.5 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
+}
+
 }  // namespace
 
 void setSource(cairo_t* context, Color color) {
@@ -74,7 +82,7 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
         cairo_surface_destroy(surface);
         cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
         cairo_pattern_set_filter(cairo_get_source(context),
-                                 smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                                 smoothing ? smoothFilter(context) : CAIRO_FILTER_NEAREST);
         cairo_rectangle(context, source.x, source.y, source.width, source.height);
         cairo_clip(context);
         setBlend(context, state.blend);

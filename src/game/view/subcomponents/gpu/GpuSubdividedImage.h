@@ -4,7 +4,8 @@
 
 namespace voidhop {
 
-/// One texture shown as a grid of square tiles, row by row; flattened, it is a single draw.
+/// One texture shown as a grid of square tiles, row by row; flattened, it is a single draw
+/// that leaves out the transparent tiles.
 class GpuSubdividedImage : public gpu::Sprite {
 public:
     GpuSubdividedImage(const gpu::Texture& texture, int tileSize, bool flattened = true);
@@ -13,10 +14,6 @@ public:
 
     /// Stretches it over a rectangle of its parent.
     void cover(const Rect& area);
-
-    /// Leaves out the tiles in which the texture's pixels are all transparent: to a renderer
-    /// without a GPU they cost as much as any other.
-    void hideBlankTiles(const BitmapData& pixels);
 
 private:
     const int tileSize_;

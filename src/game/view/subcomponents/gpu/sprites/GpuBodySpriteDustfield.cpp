@@ -14,21 +14,20 @@ constexpr int LAYER_TILE_SIZE = 32;
 constexpr int MAX_TILES_A_SIDE = 128;
 
 struct DustTexture {
-    explicit DustTexture(DustPicture source)
-        : picture(std::move(source)), texture(*picture.bitmap) {}
+    explicit DustTexture(const DustPicture& picture)
+        : texture(*picture.bitmap), area(picture.area) {}
 
     std::shared_ptr<GpuSubdividedImage> makeImage(int tileSize) const {
-        const int side = std::max(picture.bitmap->width(), picture.bitmap->height());
+        const int side = toInt(std::max(texture.width(), texture.height()));
         const auto image = std::make_shared<GpuSubdividedImage>(
-            texture, std::max(tileSize, side / MAX_TILES_A_SIDE), /*flattened=*/false);
-        image->hideBlankTiles(*picture.bitmap);
-        image->cover(picture.area);
+            texture, std::max(tileSize, side / MAX_TILES_A_SIDE));
+        image->cover(area);
         image->touchable = false;
         return image;
     }
 
-    DustPicture picture;
     gpu::Texture texture;
+    Rect area;
 };
 
 }  // namespace

@@ -45,9 +45,12 @@ void BodySpriteShip::redrawSprite(const Body& body, bool updatesEnabled) {
     BodySprite::redrawSprite(body, updatesEnabled);
     const auto& ship = dynamic_cast<const BodyShip&>(body);
     jetAnim_->visible = ship.fuel > 0;
-    if (ship.jetsFiring() == jetsActive_) return;
+    setJetsActive(ship.jetsFiring());
+}
 
-    jetsActive_ = ship.jetsFiring();
+void BodySpriteShip::setJetsActive(bool active) {
+    if (active == jetsActive_) return;
+    jetsActive_ = active;
     afterBoost_ = JetSheet::play(*jetAnim_, jetsActive_);
     jetsActive_ ? engineSound_.startSound() : engineSound_.stopSound();
 }

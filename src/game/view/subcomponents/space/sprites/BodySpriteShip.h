@@ -16,6 +16,7 @@ public:
     void update(Body& body, bool updatesEnabled = true) override;
     void redrawSprite(const Body& body, bool updatesEnabled = true) override;
     void updateSpeedIndicatorZoom(double zoomFactor) override;
+    void cutEngine() override { setJetsActive(false); }
     void disableSpeedMeter(bool disable = true) override;
 
     /// Keeps the meter upright below a ship that is turned that far on screen.
@@ -24,6 +25,8 @@ public:
     void updateEmitter(ParticleEngine& engine) const;
 
 private:
+    void setJetsActive(bool active);
+
     std::shared_ptr<SpaceAtlasAnim> jetAnim_;
     std::shared_ptr<Clip> speedMeter_;
     bool jetsActive_ = false;
