@@ -6,7 +6,7 @@
 /// The colours and the type that all controls share.
 namespace voidhop::theme {
 
-inline constexpr Color PANEL{0x0A1230, 0.94};
+inline constexpr Color PANEL{0x0A1230};
 inline constexpr Color TITLE_BAR{0x16265A};
 inline constexpr Color WELL{0x040818};
 inline constexpr Color EDGE{0x5FD4FF, 0.6};

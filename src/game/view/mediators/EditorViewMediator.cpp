@@ -55,8 +55,9 @@ void EditorViewMediator::onAssetsLoaded(const AssetMap& assets) {
     signal<LevelAssetsLoadedSig>().dispatch();
 }
 
-void EditorViewMediator::onTemplatesLoaded(const TemplateBodies& templates) {
-    templates_ = templates;
+void EditorViewMediator::onTemplatesLoaded(TemplateBodies templates) {
+    // Every level has its ship, and must not get a second.
+    std::erase_if(templates, [](const auto& entry) { return entry.second->kind == BodyKind::SHIP; });
     view_.palette->createTemplates(templates);
     for (const auto& thumbnail : view_.palette->listSprites()) {
         listeners_ += thumbnail->on(PointerEvent::PRESS, [this, &picked = *thumbnail] {
@@ -125,7 +126,7 @@ void EditorViewMediator::onPress(const PointerEvent& press) {
 void EditorViewMediator::onClick(const PointerEvent& click) {
     if (view_.timeRunning() || view_.toolType() != EditorView::TOOL_BRUSH) return;
     if ((click.position - pressedAt_).length() < CLICK_SLOP)
-        bodies_.place(click.position, templates_);
+        bodies_.place(click.position);
 }
 
 // The keys.

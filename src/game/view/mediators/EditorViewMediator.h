@@ -30,7 +30,7 @@ private:
     void listenToPanels();
 
     void onAssetsLoaded(const AssetMap& assets);
-    void onTemplatesLoaded(const TemplateBodies& templates);
+    void onTemplatesLoaded(TemplateBodies templates);
     void openLevel();
     void onRestartedLevel(const LevelVO& level);
     void toggleTrial();
@@ -49,7 +49,6 @@ private:
     EditorView& view_;
     Injector& injector_;
     BodyEditing bodies_;
-    TemplateBodies templates_;
     Point pressedAt_;
     std::string fileError_;
     Connection saveNotice_;

@@ -41,12 +41,9 @@ void BodyEditing::onBodyBuilt(const std::shared_ptr<Body>& body) {
         view_.paths->pathAdd(body, view_.scene->getBodySprite(body));
 }
 
-void BodyEditing::place(Point at, const TemplateBodies& templates) {
+void BodyEditing::place(Point at) {
     const auto name = view_.palette->getBrushTemplate();
     if (!name) return;
-    if (templates.at(*name)->kind == BodyKind::SHIP) {
-        return Logger::warn("The level has its ship already.");
-    }
     const Point position = view_.getLayerOffset(at);
     injector_.get<EditCreateBodySig>().dispatch({position.x, position.y, *name});
 }

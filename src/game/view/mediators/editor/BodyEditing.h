@@ -18,7 +18,7 @@ public:
     void onBodyBuilt(const std::shared_ptr<Body>& body);
 
     /// A body of the brush's template, under that stage point.
-    void place(Point at, const TemplateBodies& templates);
+    void place(Point at);
     /// After the selection has been moved or turned.
     void commitDrag();
     void restack(int delta);

@@ -37,6 +37,8 @@ PathWaypoint::PathWaypoint(Point position) {
     graphics.stroke(Path2D::line({-CROSS_REACH, 0}, {CROSS_REACH, 0}), 1, DARK);
     graphics.stroke(Path2D::line({0, -CROSS_REACH}, {0, CROSS_REACH}), 1, DARK);
     graphics.fill(Path2D::circle({}, DISC_RADIUS), DARK);
+    // Dark red alone is lost against the sky.
+    graphics.stroke(Path2D::circle({}, DISC_RADIUS), 2, BRIGHT);
 }
 
 Path::Path(std::shared_ptr<BodySprite> bodySprite, std::shared_ptr<Body> body)
