@@ -1,6 +1,7 @@
 #include "harness/Game.h"
 
 #include "game/Startup.h"
+#include "game/model/LevelModel.h"
 #include "game/signals/GameEventSignals.h"
 #include "game/view/components/IntroView.h"
 #include "platform/core/Random.h"
@@ -89,6 +90,13 @@ void Game::launchLevel(int id) {
     if (!stepUntil([&] { return !built.empty(); }, 1)) {
         throw std::runtime_error("level " + std::to_string(id) + " does not load");
     }
+}
+
+std::shared_ptr<Body> Game::body(std::string_view objectId) {
+    for (const auto& each : get<LevelModel>().bodies()) {
+        if (each->object_id == objectId) return each;
+    }
+    throw std::out_of_range("no body " + std::string(objectId));
 }
 
 bool Game::isShown(const DisplayObject& object) {

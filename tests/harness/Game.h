@@ -13,6 +13,8 @@
 
 namespace voidhop {
 
+class Body;
+
 struct GameOptions {
     Variant variant{.platform = "ipad"};
     /// In place of the machine's own report.
@@ -59,6 +61,9 @@ public:
     void skipIntro();
     /// Goes from the title or the map into a level, open or not, where the countdown then waits.
     void launchLevel(int id);
+
+    /// The body of that `object_id`. Throws when the level has none.
+    std::shared_ptr<Body> body(std::string_view objectId);
 
     /// The objects of that class, and name if one is given: first those of the display list and
     /// then those of the GPU scene, bottom to top, hidden or not.

@@ -20,13 +20,6 @@ BodyShip& PlayedGame::ship() {
     return *get<LevelModel>().ship();
 }
 
-std::shared_ptr<Body> PlayedGame::body(std::string_view objectId) {
-    for (const auto& each : get<LevelModel>().bodies()) {
-        if (each->object_id == objectId) return each;
-    }
-    throw std::out_of_range("no body " + std::string(objectId));
-}
-
 BodySpriteBase& PlayedGame::sprite(std::string_view objectId) {
     return *scene().getBodySprite(body(objectId));
 }

@@ -22,8 +22,6 @@ public:
     void startLevel(int id);
 
     BodyShip& ship();
-    /// Throws when the level has no such body.
-    std::shared_ptr<Body> body(std::string_view objectId);
     BodySpriteBase& sprite(std::string_view objectId);
     Point onScreen(std::string_view objectId);
 

@@ -57,7 +57,8 @@ void EditorViewMediator::onAssetsLoaded(const AssetMap& assets) {
 
 void EditorViewMediator::onTemplatesLoaded(TemplateBodies templates) {
     // Every level has its ship, and must not get a second.
-    std::erase_if(templates, [](const auto& entry) { return entry.second->kind == BodyKind::SHIP; });
+    std::erase_if(templates,
+                  [](const auto& entry) { return entry.second->kind == BodyKind::SHIP; });
     view_.palette->createTemplates(templates);
     for (const auto& thumbnail : view_.palette->listSprites()) {
         listeners_ += thumbnail->on(PointerEvent::PRESS, [this, &picked = *thumbnail] {
@@ -125,8 +126,7 @@ void EditorViewMediator::onPress(const PointerEvent& press) {
 
 void EditorViewMediator::onClick(const PointerEvent& click) {
     if (view_.timeRunning() || view_.toolType() != EditorView::TOOL_BRUSH) return;
-    if ((click.position - pressedAt_).length() < CLICK_SLOP)
-        bodies_.place(click.position);
+    if ((click.position - pressedAt_).length() < CLICK_SLOP) bodies_.place(click.position);
 }
 
 // The keys.

@@ -1,0 +1,132 @@
+#include "game/editor/Workshop.h"
+#include "game/model/bodies/BodyKinds.h"
+#include "game/view/components/Overlays.h"
+
+namespace voidhop {
+namespace {
+
+using testing::ElementsAre;
+
+struct Panels : Workshop {
+    Names keysOf(PropertyBar& panel) {
+        Names keys;
+        for (TextInput* input : game.findAll<TextInput>()) {
+            if (input->isShown() && panel.contains(*input)) keys.push_back(input->name);
+        }
+        return keys;
+    }
+};
+
+TEST_F(Panels, ABodysPanelListsWhatADesignerMayChange) {
+    game.select("c");
+    EXPECT_EQ(editor.propertyBar->title(), "asteroid11");
+    EXPECT_THAT(keysOf(*editor.propertyBar),
+                ElementsAre("angle", "bonusFuel", "bonusTime", "gravityReach", "level", "lowOrbit",
+                            "maxOrbitalSpeed", "orbitalAcceleration", "path_smooth", "path_speed",
+                            "path_type", "rotationSpeed", "skin", "x", "y"));
+    EXPECT_EQ(keysOf(*editor.levelBar).size(), 21);
+}
+
+TEST_F(Panels, WhatIsNoFiniteNumberIsRefused) {
+    const Json before = game.save();
+    game.select("b");
+    for (const char* text : {"lots", "NaN", "Infinity", "1e999", "1,5"}) {
+        SCOPED_TRACE(text);
+        game.apply("x", text);
+        game.apply("fuelTotal", text);
+        EXPECT_EQ(game.row("x").text(), "400");
+        EXPECT_EQ(game.row("fuelTotal").text(), "100");
+    }
+    game.fillIn("goldTime", "soon");
+    EXPECT_EQ(game.save(), before);
+
+    game.apply("fuelTotal", "");
+    EXPECT_EQ(game.save()["settings"]["fuelTotal"], 0);
+}
+
+TEST_F(Panels, TabWalksTheRowsAndEnterApplies) {
+    game.select("b");
+    game.fillIn("x", "410");
+    game.pressKey(key::TAB);
+    game.type("360");
+    game.pressKey(key::ENTER);
+    EXPECT_EQ(game.onScreen(game.body("b")), (Point{410, 360}));
+
+    game.pressKey(key::TAB);
+    EXPECT_TRUE(editor.propertyBar->applyButton().hasFocus());
+    game.pressKey(key::TAB);
+    EXPECT_TRUE(game.row("borderLeft").hasFocus());
+}
+
+TEST_F(Panels, ShortcutsAreOffWhileARowHasTheFocus) {
+    game.select("b");
+    game.fillIn("skin", "bvjfr `");
+    for (const int code : {key::HOME, key::DELETE, key::PAGE_UP}) game.pressKey(code);
+    EXPECT_EQ(game.row("skin").text(), "vjfr `");
+    EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("a", "b", "ship", "c"));
+    EXPECT_EQ(editor.toolType(), EditorView::TOOL_EDIT);
+    EXPECT_FALSE(editor.timeRunning());
+    EXPECT_FALSE(editor.palette->listWindow().visible);
+    EXPECT_FALSE(game.find<ErrorView>().visible);
+
+    game.pressKey(key::BACK);
+    game.pressKey(key::BACKQUOTE);
+    EXPECT_TRUE(game.find<ErrorView>().visible);
+}
+
+TEST_F(Panels, TheSceneShowsANewBorderAndAResizedFieldAtOnce) {
+    game.apply("borderWidth", "2000");
+    EXPECT_EQ(game.scene().camera.border, (Rect{0, 0, 2000, 768}));
+
+    const auto dust = game.place("dustfield1", {560, 300});
+    game.tap(Point{560, 300});
+    const double before = game.scene().getBodySprite(dust)->width();
+    game.apply("width", "900");
+    EXPECT_NEAR(game.scene().getBodySprite(dust)->width(), before + 500, 10);
+}
+
+TEST_F(Panels, CopyCamTakesTheViewThatATrialThenStartsWith) {
+    game.apply("borderWidth", "4000");
+    game.apply("borderHeight", "4000");
+    game.drag(EMPTY_SPACE, EMPTY_SPACE + Point{-300, -200}, 2);
+    game.input().wheel({512, 384}, -3);
+    const double zoom = game.scene().camera.zoom();
+    game.push("copyCam");
+
+    const Json settings = game.save()["settings"];
+    EXPECT_EQ(settings["cameraX"], 812);
+    EXPECT_EQ(settings["cameraY"], 584);
+    EXPECT_NEAR(settings["cameraZoom"], zoom, 1e-3);
+
+    game.input().wheel({512, 384}, 3);
+    game.pressKey(key::SPACE);
+    EXPECT_NEAR(game.scene().camera.zoom(), zoom, 1e-3);
+}
+
+TEST_F(Panels, TheFrameIsSizedByItsRowsOrItsHandles) {
+    const Frame& frame = game.find<Frame>();
+    game.select("b");
+    game.pressKey('F');
+    EXPECT_THAT(keysOf(*editor.propertyBar), ElementsAre("width", "height", "visible"));
+    EXPECT_FALSE(editor.propertyBar->secondaryButton()->visible);
+
+    game.fillIn("width", "400");
+    game.hover({500, 500});
+    game.apply("height", "300");
+    game.apply("height", "0");
+    game.drag({312, 234}, {412, 309}, 2);
+    EXPECT_NEAR(frame.width(), 200, 1e-6);
+    EXPECT_EQ(game.row("height").text(), "150");
+
+    game.apply("visible", "true");
+    EXPECT_FALSE(frame.visible);
+    game.apply("visible", "1");
+    EXPECT_TRUE(frame.visible);
+
+    game.pressKey('B');
+    game.select("b");
+    EXPECT_TRUE(editor.propertyBar->secondaryButton()->isShown());
+}
+
+}  // namespace
+}  // namespace voidhop
