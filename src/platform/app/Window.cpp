@@ -15,6 +15,15 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// Under X11, SDL leaves a buffer of the message bus's library behind.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace voidhop {
