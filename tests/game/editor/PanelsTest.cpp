@@ -1,5 +1,5 @@
 #include "game/editor/Workshop.h"
-#include "game/model/bodies/BodyKinds.h"
+#include "game/signals/EditorCommandSignals.h"
 #include "game/view/components/Overlays.h"
 
 namespace voidhop {
@@ -42,6 +42,30 @@ TEST_F(Panels, WhatIsNoFiniteNumberIsRefused) {
 
     game.apply("fuelTotal", "");
     EXPECT_EQ(game.save()["settings"]["fuelTotal"], 0);
+}
+
+TEST(ExtremeNumbers, BreakNeitherTheEditorNorATrial) {
+    EditedGame game(Workshop::writeWorkshop(), /*window=*/true);
+    for (const char* templateName : {"asteroid_fuel_big", "comet1", "dustfield1"}) {
+        for (const char* number : {"0", "-7", "1e9", "1e300"}) {
+            SCOPED_TRACE(std::string(templateName) + " " + number);
+            game.place(templateName, {560, 300});
+            game.tap(Point{560, 300});
+            game.push("Add waypoint");
+            for (TextInput* input : game.findAll<TextInput>()) {
+                const bool isPosition = input->name == "x" || input->name == "y";
+                if (input->isShown() && !isPosition) input->setText(number);
+            }
+            game.tap(game.editor().propertyBar->applyButton());
+            game.tap(game.editor().levelBar->applyButton());
+            for (int twice = 0; twice < 2; ++twice) {
+                game.screenshot();
+                game.pressKey(key::SPACE);
+            }
+            ASSERT_FALSE(game.editor().timeRunning());
+            game.get<EditDeleteBodySig>().dispatch({game.bodies().at(4)});
+        }
+    }
 }
 
 TEST_F(Panels, TabWalksTheRowsAndEnterApplies) {

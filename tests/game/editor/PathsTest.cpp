@@ -73,6 +73,12 @@ TEST_F(Paths, ReversingAndApplyingReversesExactlyOnce) {
     }
 }
 
+TEST_F(Paths, AWaypointIsAsEasyToHitFromAfar) {
+    game.input().wheel({530, 640}, -30);
+    game.tap(Point{537, 640});
+    EXPECT_TRUE(selection.isTargetWaypoint());
+}
+
 TEST_F(Paths, ThoseOfJunkStayWithItUnderParallax) {
     game.apply("junkParallax", "0.5");
     game.drag(EMPTY_SPACE, EMPTY_SPACE + Point{-60, -40}, 2);

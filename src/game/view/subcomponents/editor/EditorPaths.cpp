@@ -8,8 +8,15 @@ namespace {
 
 constexpr Point NEW_WAYPOINT_OFFSET{15, 15};
 
+/// Most levels are edited from so far out that a handle in level units would be too small to hit.
+void keepScreenSize(PathWaypoint& waypoint) {
+    waypoint.setScale(1 / waypoint.parent()->scaleX);
+}
+
 void addWaypoint(Path& path, Point position, int index = -1) {
-    path.addWayPoint(path.parent()->add<PathWaypoint>(position), index);
+    const auto waypoint = path.parent()->add<PathWaypoint>(position);
+    keepScreenSize(*waypoint);
+    path.addWayPoint(waypoint, index);
 }
 
 }  // namespace
@@ -22,6 +29,9 @@ void EditorPaths::followCamera(const LevelDragVO& camera) {
     pathLayer_->setScale(camera.zoom);
     junkPathLayer_->setPosition(camera.scrollOffset + camera.junkLayerOffset * camera.zoom);
     junkPathLayer_->setScale(camera.zoom);
+    for (const auto& [sprite, path] : paths_) {
+        for (const auto& waypoint : path->waypoints()) keepScreenSize(*waypoint);
+    }
 }
 
 std::shared_ptr<Path> EditorPaths::pathOf(const BodySprite* sprite) const {
