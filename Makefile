@@ -9,7 +9,7 @@ SOURCES = $(shell find src tools tests bench -name '*.h' -o -name '*.cpp' 2>/dev
 
 export VOIDHOP_ASSET_CACHE ?= $(CURDIR)/build/asset-cache
 
-.PHONY: all play edit test test-sanitized fuzz assets format check-format packages clean
+.PHONY: all play edit test test-sanitized bench fuzz assets format check-format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -27,6 +27,11 @@ test: all
 
 test-sanitized:
 	$(MAKE) test BUILD=build-sanitized CMAKE_FLAGS=-DVOIDHOP_SANITIZE=ON
+
+bench: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target voidhop voidhop-bench
+	cmake --install $(BUILD) --prefix $(BUILD)/installed >/dev/null
+	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1280x1024x24') $(BUILD)/bin/voidhop-bench $(BUILD)/installed
 
 fuzz:
 	@tools/install-packages cmake/packages.txt cmake/fuzz-packages.txt
