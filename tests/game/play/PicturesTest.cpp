@@ -77,6 +77,35 @@ INSTANTIATE_TEST_SUITE_P(Profiles, OnEachDevice,
                          testing::Values(Profile{"Desktop", false}, Profile{"Linux", false},
                                          Profile{"iPad1", true}, Profile{"iPod", true}));
 
+TEST(Pictures, TheLargeInterfaceFitsAPocketScreen) {
+    Device::current() = {.os = "iPod", .resolutionX = 640, .resolutionY = 960, .language = "en"};
+    writeFixture(NEAR_HOME);
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    game.stage().setSize(960, 640);
+    EXPECT_EQ(game.hud().pauseButton->x, 790);
+    EXPECT_EQ(game.hud().restoreButton->x, 620);
+
+    game.tap(*game.hud().pauseButton);
+    game.tap(game.windows().pauseMenu.btnRestart());
+    flyHome(game);
+    const Rect window = game.windows().completeMenu.boundsInParent();
+    EXPECT_GT(window.width, 900);
+    EXPECT_EQ(window.united({0, 0, 960, 640}), (Rect{0, 0, 960, 640}));
+}
+
+TEST(Pictures, ParticlesStandStillWhileTheLevelIsPaused) {
+    writeFixture(R"([{"template": "blackhole1", "x": 800, "y": 1200}])");
+    PlayedGame game({.window = true});
+    game.startLevel(LEVEL);
+    game.wait(1);
+    game.tap(*game.hud().pauseButton);
+    const auto paused = game.screenshot();
+    game.wait(1);
+    EXPECT_TRUE(*game.screenshot()->pixels() == *paused->pixels());
+    EXPECT_GT(game.find<gpu::ParticleSystem>().numParticles(), 0);
+}
+
 TEST(Pictures, StillDustIsBakedWhereItLiesAndIsTheSameOnEveryVisit) {
     ConfigModel::BACKGROUND = false;
     writeFixture(R"([{"template": "dustfield1", "object_id": "dust", "x": 900, "y": 1000,
