@@ -120,7 +120,9 @@ def dust_cloud(seed, shadow, light):
     grit = (circle(rng.uniform(0.8, 2.6), polar(125 * rng.random() ** 0.6, rng.uniform(0, TAU)),
                    fill=light) for _ in range(70))
     puff = glow("puff", 128, (0, shadow, 0.75), (0.5, shadow, 0.5), (1, shadow, 0))
-    return centred_picture(150, billows, group(puff, filter="url(#billows)"), *grit)
+    # Clouds are laid a third of their width apart. At a round 300, a field of a round size would
+    # get a row on its near edge and none on the far one.
+    return centred_picture(151, billows, group(puff, filter="url(#billows)"), *grit)
 
 
 def pictures():
