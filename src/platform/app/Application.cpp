@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/app/Device.h"
 #include "platform/app/Window.h"
 #include "platform/core/Numbers.h"
 #include "platform/gpu/Scene.h"
@@ -18,6 +19,7 @@ Application::~Application() {
 }
 
 void Application::openWindow(const std::string& title, const std::shared_ptr<BitmapData>& icon) {
+    Device::keepFreedMemory();
     window_ = std::make_unique<Window>(title, icon.get(), toInt(stage_->stageWidth()),
                                        toInt(stage_->stageHeight()));
     renderer_ = std::make_unique<Renderer>();

@@ -45,6 +45,12 @@ std::size_t Device::bytesInUse() {
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+void Device::keepFreedMemory() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 16 * MEGABYTE);
+}
+
 void Device::releaseMemory() {
     malloc_trim(0);
 }

@@ -24,6 +24,9 @@ struct Device {
     /// Shows an http or https address in the system's browser.
     static void openUrl(const std::string& url);
     static std::size_t bytesInUse();
+    /// Lets what one frame frees serve the next. Without a GPU the graphics driver takes and frees
+    /// megabytes in every frame, and fetching them from the system costs more than the drawing.
+    static void keepFreedMemory();
     /// Hands freed memory back to the system.
     static void releaseMemory();
 };

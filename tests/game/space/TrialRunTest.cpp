@@ -200,11 +200,34 @@ TEST_F(TrialRun, PausingCutsTheExhaustAndLeavingClosesTheMenuAndSilencesTheEngin
     EXPECT_EQ(burn->transform.volume, 0);
 }
 
+TEST_F(TrialRun, AWormholeScrollsToItsExitAndACheckpointBringsTheShipBack) {
+    play(levelWith(R"([
+        {"template": "asteroid01", "x": 200, "y": 400},
+        {"template": "wormhole1", "x": 700, "y": 400, "id": "1", "target": "2"},
+        {"template": "wormhole1", "object_id": "exit", "x": 2200, "y": 1200, "id": "2"},
+        {"template": "hypernova1", "x": 2100, "y": 800},
+        {"template": "home1", "x": 2700, "y": 1700},
+        {"template": "ship", "x": 320, "y": 400}])"),
+         /*window=*/true);
+    const Recording exits(game().get<ShipReappearedSig>());
+    game().input().press(onScreen("wormhole1"));
+    ASSERT_TRUE(game().stepUntil([&] { return !exits.empty(); }));
+    game().screenshot("space-wormhole");
+    EXPECT_LT((onScreen("exit") - SCREEN_CENTER).length(), 12);
+    game().input().release(SCREEN_CENTER);
+
+    game().tap(windows().pauseMenu.btnPause());
+    game().tap(windows().pauseMenu.btnCheckpoint());
+    EXPECT_FALSE(view().paused());
+    EXPECT_LT((sprite("ship").position() - Point{200, 400}).length(), 150);
+}
+
 TEST_F(TrialRun, ALessonRunsOnlyInTheTrial) {
-    edit(levelWith(ONE_HOP));
+    edit(simpleLevel(), /*window=*/true);
     EXPECT_EQ(view().tutorialLayer->tutorial(), nullptr);
     startTrial();
     game().wait(1);
+    game().screenshot("space-lesson");
     ASSERT_NE(view().tutorialLayer->tutorial(), nullptr);
     EXPECT_GT(view().tutorialLayer->tutorial()->currentFrame(), 1);
 }

@@ -43,7 +43,7 @@ PauseWindow::PauseWindow(bool settingsOnly, bool useVerticalMenu)
 
 void PauseWindow::arrangeSettings(bool vertical) {
     clip_->clip(vertical ? "settings_horizontal" : "settings").visible = false;
-    if (!ConfigModel::ALLOWED_FULLSCREEN) dropFullscreenSwitch(vertical);
+    if (!ConfigModel::ALLOWED_FULLSCREEN || !checkboxFullscreen()) dropFullscreenSwitch(vertical);
     if (vertical) settings_.y = settingsOnly_ ? menu_.y : menu_.y + menu_.height();
 }
 

@@ -37,15 +37,11 @@ BodySpriteShip::BodySpriteShip() {
 
 void BodySpriteShip::update(Body& body, bool updatesEnabled) {
     BodySprite::update(body, updatesEnabled);
-    showSpeed(*speedMeter_, SpeedBars::ofShip(dynamic_cast<const BodyShip&>(body).velocitySize()));
-    alignSpeedMeter(rotation);
-}
-
-void BodySpriteShip::redrawSprite(const Body& body, bool updatesEnabled) {
-    BodySprite::redrawSprite(body, updatesEnabled);
     const auto& ship = dynamic_cast<const BodyShip&>(body);
     jetAnim_->visible = ship.fuel > 0;
     setJetsActive(ship.jetsFiring());
+    showSpeed(*speedMeter_, SpeedBars::ofShip(ship.velocitySize()));
+    alignSpeedMeter(rotation);
 }
 
 void BodySpriteShip::setJetsActive(bool active) {

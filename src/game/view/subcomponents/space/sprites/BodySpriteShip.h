@@ -14,7 +14,6 @@ public:
     BodySpriteShip();
 
     void update(Body& body, bool updatesEnabled = true) override;
-    void redrawSprite(const Body& body, bool updatesEnabled = true) override;
     void updateSpeedIndicatorZoom(double zoomFactor) override;
     void cutEngine() override { setJetsActive(false); }
     void disableSpeedMeter(bool disable = true) override;
