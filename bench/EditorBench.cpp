@@ -16,16 +16,15 @@ constexpr Point LEVEL_CENTER{2400, 1650};
 
 /// Forty bodies side by side, the largest there are among them, and every fourth on a path.
 Json crowdedLevel() {
-    constexpr std::array TEMPLATES{"asteroid01", "asteroid10", "asteroid_fuel_small", "dustfield1",
-                                   "blackhole1", "asteroid06", "comet1",              "wormhole1",
-                                   "asteroid29", "home1"};
+    constexpr std::array TEMPLATES{
+        "asteroid01", "asteroid10", "asteroid_fuel_small", "dustfield1", "blackhole1",
+        "asteroid06", "comet1",     "wormhole1",           "asteroid29", "home1"};
     Json bodies{{{"template", "ship"}, {"x", 100}, {"y", 100}}};
     for (int i = 0; i < 40; ++i) {
         const int x = 400 + i % 8 * 550;
         const int y = 400 + i / 8 * 600;
-        Json& body = bodies.emplace_back(Json{{"template", TEMPLATES[i % TEMPLATES.size()]},
-                                              {"x", x},
-                                              {"y", y}});
+        Json& body = bodies.emplace_back(
+            Json{{"template", TEMPLATES[i % TEMPLATES.size()]}, {"x", x}, {"y", y}});
         if (i % 4 != 0) continue;
         body.update({{"path_type", "loop"},
                      {"path_smooth", 1},
@@ -44,6 +43,7 @@ void drawFrame(Game& game) {
 void pan(benchmark::State& state, Game* game) {
     Camera& camera = game->find<SpaceView>().camera;
     camera.setView(LEVEL_CENTER, static_cast<double>(state.range(0)) / 100);
+    drawFrame(*game);
     for ([[maybe_unused]] auto _ : state) {
         camera.updateDrag({-7, -3});
         game->get<LevelDraggedSig>().dispatch(camera.getLevelDragVO());

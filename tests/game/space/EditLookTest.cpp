@@ -66,10 +66,14 @@ TEST_F(EditLook, EachKindIsPickedByItsOwnShape) {
         const char* id;
         Point inside, outside;
     } cases[] = {
-        {"asteroid_fuel_small", {160, 95}, {35, 105}}, {"blackhole1", {850, 45}, {990, 60}},
-        {"whitehole1", {160, 705}, {30, 690}},         {"wormhole1", {850, 685}, {980, 670}},
-        {"comet1", {370, 450}, {370, 740}},            {"dustfield1", {700, 700}, {720, 720}},
-        {"duck", {690, 400}, {800, 370}},              {"ship", {560, 450}, {560, 415}},
+        {"asteroid_fuel_small", {160, 95}, {35, 105}},
+        {"blackhole1", {850, 45}, {990, 60}},
+        {"whitehole1", {160, 705}, {30, 690}},
+        {"wormhole1", {850, 685}, {980, 670}},
+        {"comet1", {370, 450}, {370, 740}},
+        {"dustfield1", {700, 700}, {720, 720}},
+        {"duck", {690, 400}, {800, 370}},
+        {"ship", {560, 450}, {560, 415}},
     };
     for (const auto& [id, inside, outside] : cases) {
         EXPECT_TRUE(picks(inside, id)) << id;

@@ -15,7 +15,8 @@ protected:
     static constexpr Point SCREEN_CENTER{512, 384};
 
     /// A level of 3000 × 2000 around these records, seen from (512, 384): level and stage points
-    /// are the same until the camera moves. A record's `object_id` is its template unless it has one.
+    /// are the same until the camera moves. A record's `object_id` is its template unless it has
+    /// one.
     static Json levelWith(const char* bodies);
 
     /// Starts the game, and opens the level for editing.
