@@ -81,6 +81,12 @@ void reportPlay() {
         floor.at("peakMemory") + 70);
 }
 
+void reportEditor() {
+    const Figures editor = probe("editor");
+    row("99 in 100 frames, editing level " + numberText(editor.at("level")), "ms",
+        editor.at("slowest1Percent"), NO_FLOOR, 33);
+}
+
 void reportSize(const std::filesystem::path& installed) {
     double bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(installed)) {
@@ -101,6 +107,7 @@ int main(int argc, char** argv) try {
     std::printf("%-53s %8s %8s %8s\n", "", "game", "floor", "goal");
     reportStart();
     reportPlay();
+    reportEditor();
     if (argc > 1) reportSize(argv[1]);
     std::puts("");
     benchmark::Initialize(&argc, argv);

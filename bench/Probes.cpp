@@ -7,6 +7,7 @@
 #include "game/Startup.h"
 #include "game/model/LevelModel.h"
 #include "game/resources/Assets.h"
+#include "harness/EditedGame.h"
 #include "pilot/Pilot.h"
 #include "platform/gpu/Scene.h"
 #include "platform/render/Painter.h"
@@ -23,6 +24,7 @@ void show(Application& application) {
 }
 
 std::vector<int> shippedLevels() {
+    installLevels(sourceFolder() / "levels");
     std::vector<int> ids;
     for (int id = 1; std::filesystem::exists(levelFile(id)); ++id) ids.push_back(id);
     return ids;
@@ -84,7 +86,7 @@ private:
         game_.pressKey(key::BACK);
         game_.startLevel(level_);
         show(game_.application());
-        const auto& legs = FlightPlan::ofLevel(level_).legs;
+        const auto legs = FlightPlan::ofLevel(level_).legs;
         const auto first =
             std::ranges::find_if(legs, [](const auto& leg) { return !leg.held.empty(); });
         game_.holdBody(first->held);
@@ -159,12 +161,33 @@ void probeCampaign() {
     printFigure("peakMemory", peakMemoryMiB());
 }
 
+/// The level with the most in it, zoomed by a notch in every frame so that nothing stays cached.
+void probeEditor() {
+    const int level = std::ranges::max(
+        shippedLevels(), {}, [](int id) { return std::filesystem::file_size(levelFile(id)); });
+    EditedGame game(level, /*window=*/true);
+    SDL_GL_SetSwapInterval(0);
+    show(game.application());
+
+    std::vector<double> frames;
+    for (int frame = 0; frame < 270; ++frame) {
+        frames.push_back(millisecondsFor([&] {
+            game.input().wheel({512, 384}, frame % 9 < 4 ? -3 : 3);
+            game.step();
+            show(game.application());
+        }));
+    }
+    printFigure("level", level);
+    printFigure("slowest1Percent", percentile(frames, 99));
+}
+
 }  // namespace
 
 void runProbe(std::string_view name) {
     if (name == "start") return probeStart();
     if (name == "frames") return probeFrames();
     if (name == "campaign") return probeCampaign();
+    if (name == "editor") return probeEditor();
     throw std::runtime_error("there is no probe " + std::string(name));
 }
 
