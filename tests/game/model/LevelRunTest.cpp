@@ -101,6 +101,15 @@ TEST_F(LevelRunTest, TheFirstEndInAStepStands) {
     EXPECT_THAT(failures_, SizeIs(1));
 }
 
+TEST_F(LevelRunTest, TheStepThatEndsALevelStillRunsToItsFinish) {
+    play(tank(R"("bonusFuel": 50)") +
+             R"(, {"template": "hypernova1", "x": 3000, "countdown": 0.09})",
+         {{"fuelInitPercent", 10}});
+    EXPECT_EQ(runToEnd(), ScoreVO::FAIL_HYPERNOVA);
+    EXPECT_EQ(result()->fuel, 12);
+    EXPECT_EQ(ship().fuel, 13);
+}
+
 TEST_F(LevelRunTest, ACheckpointRestoresPlaceAndFuelButNotOxygen) {
     play(ROCK + R"(, {"template": "blackhole1", "object_id": "hole", "x": 700})");
     EXPECT_EQ(checkpointCount(), 1);

@@ -81,7 +81,7 @@ void LevelRun::moveBodies(double factor) {
         const Ship ship = bodies_.ship();
         if (body == ship) continue;
         announce(body);
-        if (ship && ship->visible) actOnShip(ship, body, factor);
+        if (ship && ship->visible && state_ != State::ABANDONED) actOnShip(ship, body, factor);
     }
 }
 
@@ -100,7 +100,6 @@ void LevelRun::attract(const Ship& ship, const std::shared_ptr<BodyOrbitable>& b
                        double factor) {
     const double distance = ship->applyGravity(body, factor);
     if (distance < body->gravityReach) snapshots_.shipIsInside(*body);
-    if (state_ != State::FLYING) return;
 
     switch (body->kind) {
         case BodyKind::ASTEROID:
