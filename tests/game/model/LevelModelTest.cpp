@@ -74,7 +74,7 @@ TEST_F(LevelModelTest, RefusesABadDocumentAndKeepsTheLevelInPlay) {
         {"/map_config/junk", "duck", "junk is not a list"},
         {"/map_config/border/width", "wide", "width is not a finite number"},
         {"/map_config/settings", 1, "settings is not an object"},
-        {"/map_config/bodies/0/x", 1e300, "x is too large"},
+        {"/map_config/bodies/0/x", 1e20, "x is too large"},
         {"/map_config/bodies/0/skin", Json::object(), "skin is not a plain value"},
         {"/map_config/bodies/0/path_waypoints", {1, 2}, "no [x, y]"},
     };

@@ -137,7 +137,9 @@ TEST_F(ShipFlight, NoValueOfALevelHangsItOrTakesItsPositionAway) {
         {"rotationSpeed": 1e308},
         {"path_speed": 5, "path_smooth": 1, "path_waypoints": [[100, 0], [100, 0]]}])");
     const Json settings = parseJson(R"([{}, {"maxEngineVelocity": 0}, {"engineAcceleration": 0},
-                                        {"spaceDragDeceleration": 0}, {"fuelTotal": 0}])");
+                                        {"spaceDragDeceleration": 0}, {"fuelTotal": 0},
+                                        {"oxygenTotal": 1e99, "fuelTotal": 1e99},
+                                        {"maxEngineVelocity": 1e99}])");
     const Connection gauges = get<UpdateShipHUDSig>().add(
         [](const ShipHUDVO& hud) { EXPECT_TRUE(std::isfinite(hud.fuelPercent)); });
 

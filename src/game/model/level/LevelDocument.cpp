@@ -1,5 +1,7 @@
 #include "game/model/level/LevelDocument.h"
 
+#include <algorithm>
+
 #include "game/model/BodyFactory.h"
 #include "game/model/level/LevelSettings.h"
 #include "platform/core/Fields.h"
@@ -7,22 +9,28 @@
 namespace voidhop {
 namespace {
 
-/// Beyond this a length or a time has no fractions left to move by.
-constexpr double LARGEST_QUANTITY = 1e15;
+/// Beyond this a place in the level has no fractions of a pixel left to move by.
+constexpr double LARGEST_LENGTH = 1e15;
+/// The product of two such is still finite.
+constexpr double LARGEST_QUANTITY = 1e150;
+
+constexpr std::string_view LENGTHS[] = {"x", "y", "left", "top", "width", "height", "cameraX", "cameraY",
+    "gravityReach", "lowOrbit", "headSize", "path_waypoints"};
 
 void require(bool condition, std::string_view what, std::string_view complaint) {
     if (!condition) throw std::runtime_error(std::string(what) + " " + std::string(complaint));
 }
 
-/// An angle of any size can be folded.
-bool isAngular(std::string_view name) {
-    return name == "angle" || name.ends_with("Angle") || name == "rotationSpeed";
+double largestValueOf(std::string_view name) {
+    // An angle of any size can be folded.
+    if (name == "angle" || name.ends_with("Angle") || name == "rotationSpeed") return HUGE_VAL;
+    return std::ranges::count(LENGTHS, name) > 0 ? LARGEST_LENGTH : LARGEST_QUANTITY;
 }
 
 void checkNumber(std::string_view name, const Json& value) {
     const double number = toNumber(value);
     require(std::isfinite(number), name, "is not a finite number");
-    require(std::abs(number) <= LARGEST_QUANTITY || isAngular(name), name, "is too large");
+    require(std::abs(number) <= largestValueOf(name), name, "is too large");
 }
 
 void checkPoints(std::string_view name, const Json& points) {
