@@ -39,8 +39,7 @@ void rewriteLevel(int id, const Json& mapConfig) {
     Json document = parseJson(readFile(levelFile(id)));
     if (!member(document, "data").is_object()) throw std::runtime_error("it holds no level");
     document["data"]["map_config"] = mapConfig;
-    // Indented, so that a change to a level can be read in its history.
-    writeFile(levelFile(id), document.dump(2) + "\n");
+    writeFile(levelFile(id), document.dump());
 }
 
 void callServer(const std::string& call, const std::string& function, Json arguments) {

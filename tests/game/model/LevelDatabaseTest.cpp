@@ -97,7 +97,7 @@ TEST_F(LevelDatabase, SaveReplacesOnlyTheContentOfTheFileAndOfTheCache) {
     EXPECT_EQ(loaded.back().json->at("map_config"), edited);
 
     EXPECT_FALSE(database.save(1, {{"bodies", Json::array()}})) << "a level without a ship";
-    EXPECT_EQ(parseJson(readFile(levelFile(1))), expected);
+    EXPECT_EQ(readFile(levelFile(1)), expected.dump());
 
     EXPECT_FALSE(database.save(2, edited));
     EXPECT_FALSE(std::filesystem::exists(levelFile(2)));
