@@ -96,6 +96,7 @@ void replay(const std::string& levelFile, const std::string& flightFile) {
     fly(simulation, withDocument(flightFile, [&](const Json& flight) {
             return readFlight(flight, simulation);
         }));
+    if (!std::cout.flush()) throw std::runtime_error("the output could not be written");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "replay/Simulation.h"
 
+#include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "game/model/BodyFactory.h"
@@ -41,8 +43,9 @@ Simulation::Simulation() {
 
 void Simulation::start(const Json& data) {
     validateLevel(data);
-    get<LevelLoadedSig>().dispatch(
-        {std::make_shared<Json>(data), convertTo<int>(member(data, "id"))});
+    // Winning opens the level after it, so there must be an id left for that one.
+    const int id = std::min(convertTo<int>(member(data, "id")), INT_MAX - 1);
+    get<LevelLoadedSig>().dispatch({std::make_shared<Json>(data), id});
     finishScroll();
     get<PauseLevelSig>().dispatch(false);
 }
