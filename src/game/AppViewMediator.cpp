@@ -15,13 +15,9 @@ void AppViewMediator::onRegister() {
     Stage& stage = *view_.stage();
     listeners_ += stage.activated.add(this, &AppViewMediator::onAppActivate);
     listeners_ += stage.deactivated.add(this, &AppViewMediator::onAppDeactivate);
-    listeners_ += stage.resized.add([this, &stage] {
-        signals_.appResize.dispatch({stage.stageWidth(), stage.stageHeight()});
-    });
-    listeners_ += stage.on(KeyEvent::DOWN,
-                           [this](const KeyEvent& key) { signals_.keyDown.dispatch(key.keyCode); });
-    listeners_ += stage.on(KeyEvent::UP,
-                           [this](const KeyEvent& key) { signals_.keyUp.dispatch(key.keyCode); });
+    listeners_ += stage.resized.add(this, &AppViewMediator::onAppResize);
+    listeners_ += stage.on(KeyEvent::DOWN, [this](const KeyEvent& key) { onKeyDown(key); });
+    listeners_ += stage.on(KeyEvent::UP, [this](const KeyEvent& key) { onKeyUp(key); });
     if (Settings::DO_USE_GLOBAL_ERROR_HANDLING) {
         listeners_ += view_.uncaughtError.add(this, &AppViewMediator::onUncaughtError);
     }
@@ -55,13 +51,32 @@ void AppViewMediator::onAppDeactivate() {
     Logger::info("Application lost focus.");
 }
 
-void AppViewMediator::startFrames() {
-    if (!frames_.connected()) frames_ = view_.stage()->enterFrame.add([this] { onFrame(); });
+void AppViewMediator::onAppResize() {
+    const Stage& stage = *view_.stage();
+    signals_.appResize.dispatch({stage.stageWidth(), stage.stageHeight()});
 }
 
-void AppViewMediator::onFrame() {
+void AppViewMediator::onKeyDown(const KeyEvent& key) {
+    signals_.keyDown.dispatch(key.keyCode);
+}
+
+void AppViewMediator::onKeyUp(const KeyEvent& key) {
+    signals_.keyUp.dispatch(key.keyCode);
+}
+
+void AppViewMediator::startFrames() {
+    if (frames_.connected()) return;
+    frames_ = view_.stage()->enterFrame.add(
+        this, Settings::DO_USE_FRIM ? &AppViewMediator::onFrimEf : &AppViewMediator::onEf);
+}
+
+void AppViewMediator::onFrimEf() {
     frim_.update();
-    signals_.enterFrame.dispatch(Settings::DO_USE_FRIM ? frim_.getSpeedFactor() : 1);
+    signals_.enterFrame.dispatch(frim_.getSpeedFactor());
+}
+
+void AppViewMediator::onEf() {
+    signals_.enterFrame.dispatch(1);
 }
 
 void AppViewMediator::onUncaughtError(const std::exception_ptr& error) {

@@ -8,6 +8,8 @@
 
 namespace voidhop {
 
+struct KeyEvent;
+
 /// The root's mediator. It creates the top-level views, and turns the stage's frames, focus, size
 /// and keys into the game's signals.
 class AppViewMediator : public Mediator {
@@ -32,8 +34,13 @@ private:
     void addView(const std::shared_ptr<DisplayObject>& view);
     void onAppActivate();
     void onAppDeactivate();
+    void onAppResize();
+    void onKeyDown(const KeyEvent& key);
+    void onKeyUp(const KeyEvent& key);
     void startFrames();
-    void onFrame();
+    /// A frame, paced by the clock or counted as exactly one.
+    void onFrimEf();
+    void onEf();
     void onUncaughtError(const std::exception_ptr& error);
 
     AppMain& view_;

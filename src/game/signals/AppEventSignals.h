@@ -7,7 +7,7 @@
 /// What the application shell reports.
 namespace voidhop {
 
-/// Runs the wiring. Only `AppContext` has an instance.
+/// Runs the wiring. Only the context has an instance.
 struct AppStartedSig : Signal<> {};
 struct AppInitedSig : Signal<> {};
 /// The time since the last one, in frames; not sent while the application is deactivated.

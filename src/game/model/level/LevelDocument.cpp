@@ -14,8 +14,9 @@ constexpr double LARGEST_LENGTH = 1e15;
 /// The product of two such is still finite.
 constexpr double LARGEST_QUANTITY = 1e150;
 
-constexpr std::string_view LENGTHS[] = {"x", "y", "left", "top", "width", "height", "cameraX", "cameraY",
-    "gravityReach", "lowOrbit", "headSize", "path_waypoints"};
+constexpr std::string_view LENGTHS[] = {
+    "x",       "y",       "left",         "top",      "width",    "height",
+    "cameraX", "cameraY", "gravityReach", "lowOrbit", "headSize", "path_waypoints"};
 
 void require(bool condition, std::string_view what, std::string_view complaint) {
     if (!condition) throw std::runtime_error(std::string(what) + " " + std::string(complaint));
