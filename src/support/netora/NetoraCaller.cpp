@@ -5,6 +5,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
+#include "support/ferrolis/utils/StringUtils.h"
 #include "support/netora/Netora.h"
 #include "support/netora/NetoraFactory.h"
 #include "support/netora/NetoraFrame.h"
@@ -76,6 +77,7 @@ void NetoraCaller::init(const NetoraTargetData& callerData, const std::string& c
                         std::uint32_t messageFormat, bool dispatchProgress, int timeoutLimit,
                         std::uint32_t retryCount) {
     request_ = HttpRequest{callerData.target};
+    apiKey_ = callerData.apiKey;
     callID_ = callID;
     remoteFunction_ = remoteFunction;
     argumentsText_ = argumentsText(params);
@@ -125,8 +127,10 @@ void NetoraCaller::onReply() {
     }
 
     if (response && logs(Verbosity::LOG_RESPONSES)) {
+        // A server that refuses the key may well quote it.
+        const auto message = StringUtils::remove(response->statusMessage.value_or("null"), apiKey_);
         const std::string details = durationDetail() + ", status=" + to_string(response->status) +
-                                    ", statusMessage=" + response->statusMessage.value_or("null");
+                                    ", statusMessage=" + message;
         log(Log::LOG_INFO, timePrefix(Timestamp()) + describe("Response", details));
     }
     if (response) tell(std::move(*response));
@@ -184,6 +188,7 @@ void NetoraCaller::returnToPool() {
 void NetoraCaller::free() {
     close();
     request_.reset();
+    apiKey_.clear();
     argumentsText_.clear();
     retryCount_ = 0;
     timeoutTimer_.disconnect();

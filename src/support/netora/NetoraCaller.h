@@ -59,6 +59,7 @@ private:
 
     /// None while the caller is free.
     std::optional<HttpRequest> request_;
+    std::string apiKey_;
     std::string callID_;
     std::string remoteFunction_;
     std::string argumentsText_;

@@ -99,6 +99,32 @@ TEST(DisplayUtils, StrokesTheOutermostPixels) {
     });
 }
 
+TEST(DisplayUtils, TakesARadiusForACircleAndADiameterForCorners) {
+    Sprite circle, rounded, line;
+    D::drawCircle(circle, {50, 50}, D::RED);
+    D::drawRoundRect(rounded, D::SQUARE_100, D::RED, 40);
+    D::strokeLine(line, {10, 20}, {90, 20}, D::RED);
+    expectRows<std::uint32_t>({
+        {picture(circle).pixel(68, 50), 0xFFFF0000},
+        {picture(circle).pixel(71, 50), 0},
+        {picture(rounded).pixel(3, 3), 0},
+        {picture(rounded).pixel(7, 7), 0xFFFF0000},
+        {picture(line).pixel(50, 20), 0xFFFF0000},
+        {picture(line).pixel(50, 19), 0},
+    });
+}
+
+TEST(DisplayUtils, MeasuresWithTheFullTransformUndone) {
+    Sprite parent;
+    const auto child = square();
+    parent.addChild(child);
+    child->setPosition({40, 0});
+    child->setScale(2);
+    parent.setScale(4);
+    EXPECT_EQ(D::getFullBounds(*child), (Rect{-80, 0, 50, 50}));
+    EXPECT_EQ(D::originalWidth(*child), 100);
+}
+
 TEST(DisplayUtils, WaitsForFrames) {
     Application application;
     std::string calls;
@@ -229,6 +255,20 @@ TEST_F(StatsOverlay, ClicksChangeTheFrameRate) {
     EXPECT_EQ(click({40, 10}), "FPS: 0/30");
     application.stage().frameRate = 1;
     EXPECT_EQ(click({40, 60}), "FPS: 0/1");
+}
+
+TEST_F(StatsOverlay, ADoubleClickCountsOnceAndDestroyingEndsAllListening) {
+    for (int click = 0; click < 2; ++click) {
+        application.input().press({40, 60});
+        application.input().release({40, 60});
+    }
+    EXPECT_EQ(application.stage().frameRate, 29);
+
+    stats->destroy();
+    application.stage().removeChildren();
+    application.stage().addChild(stats);
+    EXPECT_EQ(application.stage().enterFrame.listenerCount(), 0);
+    EXPECT_EQ(stats->numChildren(), 0);
 }
 
 }  // namespace

@@ -134,6 +134,14 @@ TEST_F(NetoraCalls, AReplyThatCannotBeDecodedIsLoggedAndItsCallerGoesBackToThePo
     EXPECT_EQ(pool().getItemsNum(), 1);
 }
 
+TEST_F(NetoraCalls, AKeyThatTheServerQuotesStaysOutOfTheLog) {
+    server.answers = {replyOf(R"({"status":401, "statusMessage":"bad key ')" + KEY + "'\"}")};
+    netora.setVerbosityFlag(Verbosity::LOG_RESPONSES);
+    send();
+    awaitEnd();
+    EXPECT_THAT(logs, ElementsAre(EndsWith("status=401, statusMessage=bad key '')")));
+}
+
 TEST_F(NetoraCalls, AFrameThatCannotBeBuiltIsSentAsFarAsItGot) {
     server.answers = {replyOf("{}"), replyOf("{}")};
     send(3);

@@ -68,7 +68,7 @@ std::shared_ptr<QTextField> Stats::addText(double top, std::uint32_t color) {
                                       {"y", top},
                                       {"width", WIDTH - 1},
                                       {"height", 10},
-                                      {"font", "uni0553"},
+                                      {"font", fontUni0553},
                                       {"fontSize", FONT_SIZE},
                                       {"textColor", color}}});
 }

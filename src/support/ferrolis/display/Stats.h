@@ -12,6 +12,8 @@ namespace voidhop {
 class Stats : public QSprite {
 public:
     static constexpr double WIDTH = 80;
+    /// The pixel font of the asset library.
+    static constexpr std::string_view fontUni0553 = "uni0553";
 
     explicit Stats(const QSettings& settings = {});
 

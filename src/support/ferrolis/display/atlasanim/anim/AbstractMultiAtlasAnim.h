@@ -21,6 +21,8 @@ public:
     virtual void destroy();
 
 protected:
+    /// Makes the canvas; the constructor calls it.
+    void init();
     /// For a frame that does not exist, the picture stays.
     void drawFrame(int frame);
 
@@ -36,7 +38,6 @@ protected:
     int maxFrame_ = -1;
 
 private:
-    void init();
     void drawCell(const BitmapData& sheet, int index);
 };
 
