@@ -151,6 +151,28 @@ struct DialMediator : Mediator {
     AddSig& add;
 };
 
+TEST(Container, AListenerThatUndoesAMoveHasTheLastWord) {
+    const auto stage = std::make_shared<Stage>();
+    const auto home = stage->add<Container>();
+    const auto elsewhere = stage->add<Container>();
+    const auto object = std::make_shared<Container>();
+    bool announced = false;
+    Connections listeners;
+    listeners += stage->objectAdded.add([&] { announced = true; });
+    listeners += stage->objectRemoved.add([&] { announced = false; });
+
+    Connection undo = object->on(Container::ADDED_TO_STAGE, [&] { object->removeFromParent(); });
+    home->addChild(object);
+    EXPECT_FALSE(announced);
+
+    undo = object->on(Container::REMOVED_FROM_STAGE, [&] { home->addChild(object); });
+    home->addChild(object);
+    elsewhere->addChild(object);
+    EXPECT_TRUE(announced);
+    EXPECT_EQ(object->parent(), home.get());
+    EXPECT_EQ(elsewhere->numChildren(), 0);
+}
+
 TEST(MediatorMap, MediatesAViewOnlyWhileItIsOnTheStage) {
     const auto stage = std::make_shared<Stage>();
     Injector injector;

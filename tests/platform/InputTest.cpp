@@ -127,6 +127,15 @@ TEST_F(InputTest, AListenerMayTearDownWhatItListensOn) {
     EXPECT_EQ(touches.size(), 1u);
 }
 
+TEST_F(InputTest, AFingerThatLiftsWhileTheSceneIsStoppedIsForgotten) {
+    input.press(ON_SCENE, 1);
+    scene.stop();
+    input.release(ON_SCENE, 1);
+    scene.start();
+    input.press(ON_SCENE, 2);
+    EXPECT_THAT(touches.back(), testing::Pair(gpu::Touch::BEGAN, 1));
+}
+
 TEST_F(InputTest, KeysStartAtTheFocusAndCanBeConsumed) {
     std::vector<int> reachedStage;
     listeners +=

@@ -137,6 +137,12 @@ TEST_F(DisplayList, ACachedBitmapIsOneDrawAndFollowsChanges) {
     group->children()[0]->y = 50;
     for (int frame = 0; frame < 3; ++frame)
         expectDrawn({{5, 5, BLACK}, {5, 55, RED}, {95, 5, GREEN}});
+
+    for (const double width : {20, 10}) {
+        group->children()[2]->scrollRect = Rect{0, 0, width, 20};
+        for (int frame = 0; frame < 3; ++frame) app.draw();
+    }
+    expectDrawn({{45, 5, RED}, {55, 5, BLACK}});
 }
 
 TEST_F(DisplayList, AlignsAndWrapsTextAndKeepsItSharpOnALargeWindow) {

@@ -32,27 +32,28 @@ void Application::resizeWindow(int width, int height) {
 }
 
 void Application::run() {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
-    const auto wallClock = [] {
-        return Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
-    };
-
-    double due = wallClock();
-    double frameMs = Clock::FRAME_MS;
-    while (window_->pumpEvents(*stage_, input_)) {
+    while (true) {
+        const double frameMs = awaitFrame();
+        if (!window_->pumpEvents(*stage_, input_)) return;
         step(frameMs);
         if (!window_->hidden()) draw();
-
-        frameMs = 1000 / std::max(stage_->frameRate, 1.0);
-        due += frameMs;
-        const double late = wallClock() - due;
-        if (late > frameMs) {
-            // Too far behind to catch up unnoticed, so the next frame is simply a long one.
-            due += late;
-            frameMs += late;
-        }
-        std::this_thread::sleep_for(Milliseconds(-late));
     }
+}
+
+double Application::awaitFrame() {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const double now = Milliseconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double frameMs = 1000 / std::max(stage_->frameRate, 1.0);
+    frameDueMs_ = frameDueMs_ ? *frameDueMs_ + frameMs : now;
+
+    const double late = now - *frameDueMs_;
+    if (late > frameMs) {
+        // Too far behind to catch up unnoticed, so this frame is simply a long one.
+        frameDueMs_ = now;
+        return frameMs + late;
+    }
+    std::this_thread::sleep_for(Milliseconds(-late));
+    return frameMs;
 }
 
 void Application::step(double ms) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/Clock.h"
@@ -30,6 +31,7 @@ public:
     void resizeWindow(int width, int height);
 
     /// Runs frames at the stage's frame rate until the window is closed or a signal asks to end.
+    /// Called again after a frame has thrown, it keeps to the same beat.
     void run();
 
     /// One frame without the drawing: input, timers and tweens, clips, then the frame event.
@@ -45,12 +47,16 @@ public:
     int drawCalls() const;
 
 private:
+    /// Sleeps until the next frame is due, and gives its length.
+    double awaitFrame();
     void render();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::shared_ptr<Stage> stage_;
     Input input_;
+    /// On the system's steady clock; none before the first frame.
+    std::optional<double> frameDueMs_;
 };
 
 }  // namespace voidhop

@@ -59,6 +59,13 @@ void Input::lift(Point at, long finger, bool mayClick) {
     hover(mouseHovers_ ? targetAt(at) : nullptr);
 }
 
+void Input::leave() {
+    deliverMoves();
+    if (pointerFinger_) return;
+    mouseHovers_ = false;
+    hover(nullptr);
+}
+
 void Input::releaseAll() {
     while (!fingers_.empty()) {
         lift(fingers_.begin()->second.position, fingers_.begin()->first, false);

@@ -37,6 +37,8 @@ public:
 
     /// Tells the merged moves, and what now lies under a resting mouse.
     void flush();
+    /// The mouse has left the window. A drag goes on regardless.
+    void leave();
     /// Lifts every finger without a click, as when the window loses the focus.
     void releaseAll();
 

@@ -36,6 +36,11 @@ bool hasNoDisplay() {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+bool mayHaveWayland() {
+    const char* const socket = SDL_getenv("WAYLAND_DISPLAY");
+    return SDL_getenv("XDG_RUNTIME_DIR") || (socket && socket[0] == '/');
+}
+
 void requestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -45,6 +50,14 @@ void requestContext() {
         SDL_GL_SetAttribute(size, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// Waiting for the display avoids tearing, but one that is too slow would hold the game back.
+void chooseSwapInterval(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    const bool slow = mode.refresh_rate > 0 && mode.refresh_rate <= Clock::FRAME_RATE;
+    SDL_GL_SetSwapInterval(slow ? 0 : 1);
 }
 
 void setIcon(SDL_Window* window, const BitmapData& icon) {
@@ -88,6 +101,8 @@ void handleKey(const SDL_Event& event, Input& input) {
     if (event.type == SDL_TEXTINPUT) return input.type(event.text.text);
     if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
     const int code = keyCode(event.key.keysym);
+    // Held a moment too long, it would go back again and again.
+    if (code == key::BACK && event.key.repeat) return;
     if (code != 0) event.type == SDL_KEYDOWN ? input.keyDown(code) : input.keyUp(code);
 }
 
@@ -102,8 +117,8 @@ Window::Window(const std::string& title, const BitmapData* icon, int width, int 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverWasAsked = driver && *driver;
-    if (!driverWasAsked && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
-        // Wayland cannot be there, and its library would say so on standard error.
+    if (!driverWasAsked && !mayHaveWayland()) {
+        // Its library would complain on standard error.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -120,7 +135,7 @@ Window::Window(const std::string& title, const BitmapData* icon, int width, int 
     }
     if (icon) setIcon(window_, *icon);
     SDL_SetWindowMinimumSize(window_, 320, 240);
-    SDL_GL_SetSwapInterval(1);
+    chooseSwapInterval(window_);
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
 
@@ -217,6 +232,9 @@ void Window::handlePointer(const SDL_Event& event, Input& input) const {
 
 void Window::handleLifecycle(const SDL_Event& event, Stage& stage, Input& input) {
     const int change = event.type == SDL_WINDOWEVENT ? event.window.event : 0;
+    if (change == SDL_WINDOWEVENT_LEAVE) input.leave();
+    if (change == SDL_WINDOWEVENT_DISPLAY_CHANGED) chooseSwapInterval(window_);
+
     const bool leaves =
         change == SDL_WINDOWEVENT_FOCUS_LOST || event.type == SDL_APP_WILLENTERBACKGROUND;
     const bool returns =

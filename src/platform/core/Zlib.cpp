@@ -9,11 +9,11 @@
 
 namespace voidhop {
 
-Bytes deflateBytes(ByteView bytes, Compression compression) {
-    const int level = compression == Compression::NONE ? Z_NO_COMPRESSION : Z_BEST_COMPRESSION;
+Bytes deflateBytes(ByteView bytes) {
     uLongf size = compressBound(bytes.size());
     Bytes stream(size);
-    const int status = compress2(stream.data(), &size, bytes.data(), bytes.size(), level);
+    const int status =
+        compress2(stream.data(), &size, bytes.data(), bytes.size(), Z_BEST_COMPRESSION);
     if (status != Z_OK) throw std::runtime_error(zError(status));
     stream.resize(size);
     return stream;

@@ -136,7 +136,11 @@ void Clip::advanceFrame() {
 void Clip::showFrame(int frame) {
     frame_ = std::clamp(frame, 1, totalFrames());
     arrangeChildren();
-    if (const auto script = scripts_.find(frame_); script != scripts_.end()) script->second();
+    const auto found = scripts_.find(frame_);
+    if (found == scripts_.end()) return;
+    // A copy, as the script may replace itself or destroy the clip.
+    const auto script = found->second;
+    script();
 }
 
 Rect Clip::ownBounds() const {

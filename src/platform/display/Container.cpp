@@ -22,6 +22,7 @@ void Container::addChildAt(Child child, int index) {
     if (subtree && subtree->contains(*this)) throw std::logic_error("an object cannot hold itself");
 
     child->removeFromParent();
+    if (child->parent_) return;  // A listener of that removal has found it another place.
     child->parent_ = this;
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
     if (Stage* shownOn = stage()) announce(child, *shownOn, true);
@@ -45,12 +46,12 @@ void Container::announce(const Child& object, Stage& stage, bool added) {
     const Container* container = object->asContainer();
     const std::vector<Child> children = container ? container->children_ : std::vector<Child>();
 
+    // A listener that undoes the move has that announced, and the older news must not follow it.
+    const auto stillTrue = [&] { return (object->stage() != nullptr) == added; };
     const std::string_view type = added ? ADDED_TO_STAGE : REMOVED_FROM_STAGE;
-    if (object->hasEventListener(type)) object->dispatchEvent(Event(type));
-    (added ? stage.objectAdded : stage.objectRemoved).dispatch(object.get());
-    for (const Child& child : children) {
-        if (!added || child->stage()) announce(child, stage, added);
-    }
+    if (stillTrue() && object->hasEventListener(type)) object->dispatchEvent(Event(type));
+    if (stillTrue()) (added ? stage.objectAdded : stage.objectRemoved).dispatch(object.get());
+    for (const Child& child : children) announce(child, stage, added);
 }
 
 void Container::setChildIndex(const DisplayObject& child, int index) {

@@ -83,7 +83,11 @@ void Scene::advanceTime(double seconds) {
 }
 
 void Scene::touch(long id, Touch::Phase phase, Point position) {
-    if (!isStarted()) return;
+    if (!isStarted()) {
+        std::erase_if(touches_,
+                      [&](const Touch& each) { return each.id == id && phase == Touch::ENDED; });
+        return;
+    }
     if (phase == Touch::BEGAN && (multitouch || touches_.empty())) {
         DisplayObject* hit = holder_->hitTest(position, true);
         touches_.push_back({.id = id, .target = hit ? hit->shared_from_this() : root_});

@@ -101,8 +101,7 @@ std::shared_ptr<BitmapData> AssetLibrary::picture(std::string_view name) {
 }
 
 std::optional<ByteView> AssetLibrary::sound(std::string_view name) {
-    const auto compressed = file(pathOf("sounds", name, ".ogg"));
-    return compressed ? compressed : file(pathOf("sounds", name, ".wav"));
+    return file(pathOf("sounds", name, ".ogg"));
 }
 
 std::optional<ByteView> AssetLibrary::font(std::string_view name) {

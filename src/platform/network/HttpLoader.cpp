@@ -38,6 +38,8 @@ public:
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // Otherwise abandoning a request waits, in mid-frame, for its name lookup to end.
+        set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_FAILONERROR, long{mode == Mode::DOWNLOAD});
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, &body);

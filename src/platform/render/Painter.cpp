@@ -66,7 +66,10 @@ std::size_t Painter::fingerprint(const DisplayObject& object) {
     for (const auto& child : container->children()) {
         const Matrix m = child->matrix();
         for (const double value : {m.a, m.b, m.c, m.d, m.tx, m.ty, child->alpha}) mix(value);
+        const Rect shown = child->scrollRect.value_or(Rect{});
+        for (const double side : {shown.width, shown.height}) mix(side);
         mix(child.get());
+        mix(child->blendMode);
         mix(child->drawn());
         mix(fingerprint(*child));
     }

@@ -22,7 +22,6 @@ Renderer::~Renderer() {
 void Renderer::drawFrame(const ScreenLayout& layout, const gpu::Scene* scene,
                          const DisplayObject& stage) {
     layout_ = layout;
-    stencilCleared_ = false;
     batch_.beginFrame({static_cast<double>(layout.width), static_cast<double>(layout.height)});
     glViewport(0, 0, layout.width, layout.height);
     glClearColor(0, 0, 0, 1);
@@ -57,6 +56,7 @@ void Renderer::drawWithin(const Rect& area, const DisplayObject& root) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(pixel(area.x), layout_.height - pixel(area.bottom()), pixel(area.width),
               pixel(area.height));
+    stencilCleared_ = false;  // Clearing reaches only as far as the scissor of the time.
     paintChild(root, {layout_.stageToPixels()});
     batch_.flush();
     glDisable(GL_SCISSOR_TEST);
