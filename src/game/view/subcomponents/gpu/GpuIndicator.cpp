@@ -16,6 +16,15 @@ constexpr double FULL_BAR_LENGTH = 146;
 constexpr Point ICON_POSITION{21, 16};
 constexpr Rect LABEL_BOX{53, 13, 79, 43};
 
+struct GaugeImages {
+    const char *frame, *bar, *icon, *redIcon;
+};
+
+constexpr GaugeImages FUEL_IMAGES{"hud_fuel.png", "hud_fuel_inner.png", "hud_fuel_icon.png",
+                                  "hud_fuel_icon_red.png"};
+constexpr GaugeImages OXYGEN_IMAGES{"hud_oxygen.png", "hud_oxygen_inner.png", "hud_oxygen_icon.png",
+                                    "hud_oxygen_icon_red.png"};
+
 void registerFont(gpu::Scene& scene) {
     if (scene.font(FONT_FAMILY)) return;
     const gpu::Texture sheet(*AssetLibrary::image("gauge_font"));
@@ -26,11 +35,11 @@ void registerFont(gpu::Scene& scene) {
 
 GpuIndicator::GpuIndicator(Kind kind) {
     touchable = false;
-    const std::string images = kind == KIND_FUEL ? "hud_fuel" : "hud_oxygen";
-    add<gpu::Image>(TextureCache::getTexture(images + ".png"));
-    bar_ = add<gpu::Image>(TextureCache::getTexture(images + "_inner.png", false));
-    icon_ = add<gpu::FrameClip>(std::vector{TextureCache::getTexture(images + "_icon.png"),
-                                            TextureCache::getTexture(images + "_icon_red.png")},
+    const GaugeImages& images = kind == KIND_FUEL ? FUEL_IMAGES : OXYGEN_IMAGES;
+    add<gpu::Image>(TextureCache::getTexture(images.frame));
+    bar_ = add<gpu::Image>(TextureCache::getTexture(images.bar, false));
+    icon_ = add<gpu::FrameClip>(std::vector{TextureCache::getTexture(images.icon),
+                                            TextureCache::getTexture(images.redIcon)},
                                 /*fps=*/1);
     icon_->setPosition(ICON_POSITION);
 

@@ -1,5 +1,7 @@
 #include "game/view/subcomponents/map/LevelNode.h"
 
+#include <array>
+
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 
@@ -7,11 +9,12 @@ namespace voidhop {
 
 namespace {
 
-constexpr int ASTEROID_LOOKS = 5;
+constexpr std::array ASTEROID_CLIPS{"level_select_m1", "level_select_m2", "level_select_m3",
+                                    "level_select_m4", "level_select_m5"};
 constexpr double DEGREES_PER_SECOND = 15;
 
-std::string randomAsteroidClip() {
-    return "level_select_m" + std::to_string(1 + toInt(randomNumber() * ASTEROID_LOOKS));
+const char* randomAsteroidClip() {
+    return ASTEROID_CLIPS[toInt(randomNumber() * ASTEROID_CLIPS.size())];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/view/subcomponents/scene/CloudScatter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/model/bodies/BodyKinds.h"
 #include "game/view/subcomponents/scene/SceneImages.h"
@@ -10,7 +11,7 @@
 namespace voidhop {
 namespace {
 
-constexpr int CLOUD_KINDS = 4;
+constexpr std::array CLOUD_IMAGES{"prach/p1.png", "prach/p2.png", "prach/p3.png", "prach/p4.png"};
 /// The diagonal of the largest cloud image.
 const double MARGIN = std::hypot(302.0, 309.0);
 /// How many grid cells a cloud spans.
@@ -29,8 +30,8 @@ struct Cloud {
 
 std::shared_ptr<BitmapData> cloudImage(double content) {
     const bool selectsOne = content >= 1 && content == std::floor(content);
-    const int number = selectsOne ? toInt(std::fmod(content - 1, CLOUD_KINDS)) + 1 : 1;
-    return sceneImage("prach/p" + std::to_string(number) + ".png");
+    const int index = selectsOne ? toInt(std::fmod(content - 1, CLOUD_IMAGES.size())) : 0;
+    return sceneImage(CLOUD_IMAGES[index]);
 }
 
 class Scatter {
