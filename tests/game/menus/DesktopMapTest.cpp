@@ -66,6 +66,13 @@ TEST_F(DesktopMap, DraggingPansEachLayerAtItsOwnSpeedAndReachesEveryLevel) {
     EXPECT_EQ(game.briefText("level"), "LEVEL 43");
 }
 
+TEST(DesktopMapLateInTheCampaign, OpensWithTheNextLevelInView) {
+    MapScreen game(DESKTOP, R"({"42": [30, 0, 1], "43": []})");
+    EXPECT_EQ(game.briefText("level"), "LEVEL 43");
+    const TextField& marker = game.find<TextField>("level_text");
+    EXPECT_LT(marker.localToGlobal({marker.width(), 0}).x, game.stage().stageWidth());
+}
+
 TEST_F(DesktopMap, TheMarkerStaysOnItsNodeThroughAResize) {
     game.application().resizeWindow(1792, 768);
     EXPECT_EQ(game.find<TextField>("level_text").parent()->position(), placeOf(3));

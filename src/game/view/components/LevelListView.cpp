@@ -21,6 +21,8 @@ constexpr double MIDDLE_OFFSET = (LEFT_END_OFFSET + RIGHT_END_OFFSET) / 2;
 constexpr double VERTICAL_OFFSET = 150;
 constexpr double BACKGROUND_TRAVEL = (LEFT_END_OFFSET - RIGHT_END_OFFSET) * PARALLAX;
 constexpr double MARGIN = 10;
+/// From a node to the edge of the stage, for its marker to be seen whole.
+constexpr double MARKER_ROOM = 70;
 
 int frameOf(LevelMapView::Status status) {
     if (status == LevelMapView::Status::Finished) return 1;
@@ -40,7 +42,7 @@ void LevelListView::showList(const LevelList& levels) {
     updateNodeStatus();
     drag(LEFT_END_OFFSET);
     fitToStage();
-    select(lastFinishedNodeId_ + 1);
+    popUpNextLevel();
 }
 
 void LevelListView::buildScreen() {
@@ -113,7 +115,7 @@ void LevelListView::updateUserData(const UserData& data) {
     if (!inited()) return;
     showLogin();
     updateNodeStatus();
-    select(lastFinishedNodeId_ + 1);
+    popUpNextLevel();
 }
 
 void LevelListView::showLogin() {
@@ -142,6 +144,14 @@ void LevelListView::drag(double dx) {
     nodeSelected_.reset();
     updateTarget();
     drawPath();
+}
+
+void LevelListView::popUpNextLevel() {
+    // Late in the campaign a narrow stage ends before the next level.
+    const double width = stage()->stageWidth();
+    const double x = placeOf(std::min(lastFinishedNodeId_ + 1, nodeCount())).x;
+    if (x > width - MARKER_ROOM) drag(width / 2 - x);
+    select(lastFinishedNodeId_ + 1);
 }
 
 void LevelListView::select(int id) {

@@ -9,7 +9,7 @@ namespace voidhop {
 /// are the levels, from left to right; a click on one opens its brief.
 class LevelListView : public LevelMapView {
 public:
-    /// Opens the brief of the level after the highest finished one.
+    /// Opens the brief of the level after the highest finished one, and brings its node into view.
     void showList(const LevelList& levels);
 
     void updateUserData(const UserData& data) override;
@@ -20,6 +20,8 @@ public:
 
     /// Pans sideways and closes the brief.
     void drag(double dx);
+    /// Places the markers, and closes the brief if no node is selected.
+    void updateTarget();
     /// With `fadeOut` the map gives way to the percentage.
     void showLoading(double percent, bool fadeOut = false);
 
@@ -42,8 +44,8 @@ private:
     std::shared_ptr<Clip> addMarker();
     void showLogin();
     void updateNodeStatus();
+    void popUpNextLevel();
     void select(int id);
-    void updateTarget();
     void placeMarker(Clip& marker, std::optional<int> id) const;
     void drawPath();
     Point placeOf(int id) const { return node(id).localToGlobal({}); }
