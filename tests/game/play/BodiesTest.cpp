@@ -146,6 +146,16 @@ TEST_F(ThroughAWormhole, TheCameraScrollsToTheExitWhereTheShipBurstsOut) {
     EXPECT_FALSE(burst.emitting());
 }
 
+TEST_F(ThroughAWormhole, AVeryShortFrameDoesNotEndTheScroll) {
+    game.application().step(1);
+    EXPECT_TRUE(game.camera().pendingScroll);
+}
+
+TEST_F(ThroughAWormhole, TheScrollEndsWhereTheBorderStopsIt) {
+    game.camera().setScrollTarget({2990, 10});
+    EXPECT_TRUE(game.stepUntil([&] { return game.sprite("ship").visible; }, 5));
+}
+
 TEST_F(ThroughAWormhole, ARestartCancelsTheScroll) {
     game.tap(*game.hud().restoreButton);
     game.wait(1);

@@ -162,6 +162,7 @@ TEST(Pictures, MissingImagesAndOutsizedThingsLeaveTheLevelPlayable) {
          "additionalContent": 1.5},
         {"template": "dustfield1", "x": 2000, "y": 200, "skin": "no_dust.png"},
         {"template": "asteroid01", "x": 90000, "y": 0, "gravityReach": 50000, "skin": "fuel_none"},
+        {"template": "asteroid01", "x": 2000, "y": 1800, "skin": "fuel_indicator"},
         {"template": "home1", "object_id": "home", "x": 1100, "y": 1000, "skin": "no_home.png"}])",
                  R"({"backgroundSkin": "no_sky.png"})", LEVEL, {1e6, 1e6});
     PlayedGame game({.window = true});

@@ -31,7 +31,12 @@ GpuSpeedometer::GpuSpeedometer() {
     orange_->setPosition(ORANGE_POSITION);
     green_ = add<gpu::Image>(TextureCache::getTexture("speedometer_green.png", false));
     green_->setPosition(GREEN_POSITION);
-    text_ = add<gpu::Image>(TextureCache::get("speedometer_label", renderLabel));
+    updateLang();
+}
+
+void GpuSpeedometer::updateLang() {
+    if (text_) text_->removeFromParent();
+    text_ = add<gpu::Image>(TextureCache::get("speedometer_label_" + Dict::lang, renderLabel));
     text_->setPosition({pivot.x - LABEL_WIDTH / 2, LABEL_TOP});
 }
 

@@ -10,6 +10,7 @@ class GpuSpeedometer : public Container {
 public:
     GpuSpeedometer();
 
+    void updateLang();
     void update(SpeedBars bars, bool labelVisible = true);
 
 private:

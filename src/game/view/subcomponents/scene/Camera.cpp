@@ -61,13 +61,16 @@ void Camera::dragMove(Point to) {
 }
 
 void Camera::updateScroll(double speedFactor) {
-    const Point before = offset_;
     const Point remaining = screenSize / 2 - toScreen(pendingScroll.value());
     const double distance = remaining.length();
-    if (distance >= SCROLL_TOLERANCE) {
-        updateDrag(remaining * std::min(1.0, SCROLL_SPEED * speedFactor / distance));
-    }
-    if ((offset_ - before).length() < SCROLL_TOLERANCE) pendingScroll.reset();
+    if (distance < SCROLL_TOLERANCE) return pendingScroll.reset();
+
+    const Point wanted = remaining * std::min(1.0, SCROLL_SPEED * speedFactor / distance);
+    const Point before = offset_;
+    updateDrag(wanted);
+    // A very short frame gains little too, without the border having stopped anything.
+    const bool heldBack = offset_ != before + wanted;
+    if (heldBack && (offset_ - before).length() < SCROLL_TOLERANCE) pendingScroll.reset();
 }
 
 }  // namespace voidhop

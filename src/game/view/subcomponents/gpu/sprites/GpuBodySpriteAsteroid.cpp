@@ -24,8 +24,10 @@ struct RenderedTank {
     Point position;
 };
 
-RenderedTank renderTank(const std::string& skinName, double subscale) {
+/// Nothing for a skin that is only named like a tank.
+std::optional<RenderedTank> renderTank(const std::string& skinName, double subscale) {
     const auto clip = Assets::getClip(skinName);
+    if (!clip || !clip->findChild<Clip>("tank")) return std::nullopt;
     Clip& tank = clip->clip("tank");
     const Rect area = clip->localBounds().grown(TANK_MARGIN);
     BitmapData canvas(toInt(area.width * subscale), toInt(area.height * subscale));
@@ -49,15 +51,14 @@ RenderedTank renderTank(const std::string& skinName, double subscale) {
 Container::Child GpuBodySpriteAsteroid::makeSkin(const std::string& skinName) {
     tankPhases_.reset();
     tankPoint_ = {};
-    if (!Tank::isSkin(skinName) || !Assets::getClass(skinName)) {
-        return GpuBodySprite::makeSkin(skinName);
-    }
+    if (!Tank::isSkin(skinName)) return GpuBodySprite::makeSkin(skinName);
 
     const double subscale = ConfigModel::SUBSCALE_SKINS;
-    const RenderedTank& tank =
-        TextureCache::get(skinName, [&] { return renderTank(skinName, subscale); });
-    tankPoint_ = tank.position;
-    tankPhases_ = std::make_shared<gpu::FrameClip>(tank.phases, /*fps=*/1);
+    const auto& tank = TextureCache::get(skinName, [&] { return renderTank(skinName, subscale); });
+    if (!tank) return GpuBodySprite::makeSkin(skinName);
+
+    tankPoint_ = tank->position;
+    tankPhases_ = std::make_shared<gpu::FrameClip>(tank->phases, /*fps=*/1);
     tankPhases_->centerPivot();
     tankPhases_->setScale(1 / subscale);
     return tankPhases_;
