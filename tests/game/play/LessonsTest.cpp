@@ -50,6 +50,22 @@ TEST(Lessons, TheSecondFollowsTheCameraAndSpeaksTheDevicesLanguage) {
     EXPECT_EQ(lesson(game).currentFrame(), 8);
 }
 
+TEST(Lessons, OneGivesWayToTheFailedWindowAndIsBackAfterACheckpoint) {
+    writeFixture(R"([{"template": "asteroid01", "object_id": "asteroid-5", "x": 750, "y": 1000},
+                     {"template": "blackhole1", "object_id": "hole", "x": 1200, "y": 1000}])",
+                 "{}", 2);
+    PlayedGame game;
+    game.startLevel(2);
+    flyInto(game, "asteroid-5");
+    game.holdBody("hole");
+    ASSERT_TRUE(game.stepUntil([&] { return game.lost(); }));
+    game.letGo();
+    EXPECT_FALSE(Game::isShown(lesson(game)));
+
+    game.tap(game.windows().endMenu.btnCheckpoint());
+    EXPECT_TRUE(Game::isShown(lesson(game)));
+}
+
 TEST(Lessons, TheThirdPointsHomeOnceTheShipIsFastEnough) {
     writeFixture(
         R"([{"template": "asteroid21", "object_id": "asteroid-391", "x": 800, "y": 1000}])",

@@ -190,11 +190,17 @@ TEST(LevelFlow, ThePauseMenuLeavesAResultWindowAlone) {
     flyInto(game, "rock");
     flyHome(game);
     const Recording pauses(game.get<PauseLevelSig>());
+    const auto resultBounds = [&] { return game.windows().completeMenu.boundsInParent(); };
+    const Rect centred = resultBounds();
 
     game.tap(*game.hud().pauseButton);
-    EXPECT_FALSE(game.windows().pauseMenu.btnCheckpoint().mouseEnabled);
+    const PauseWindow& menu = game.windows().pauseMenu;
+    EXPECT_FALSE(menu.btnCheckpoint().mouseEnabled);
+    EXPECT_GT(resultBounds().x, 0);
+    EXPECT_LT(resultBounds().right(), menu.pauseMenuMC().clip("menu").localToGlobal({}).x);
     game.tap(*game.hud().pauseButton);
     EXPECT_TRUE(game.won());
+    EXPECT_EQ(resultBounds(), centred);
     EXPECT_TRUE(game.hud().pauseFade->visible);
     EXPECT_TRUE(pauses.empty());
 }

@@ -113,9 +113,7 @@ void GpuSpaceView::placeWindows(double width, double height) {
     windows->pauseMenu.setPosition(Point{width, 0} + layout.pauseMenuOffset);
     windows->pauseMenu.setScale(layout.pauseMenuScale);
     windows->countdown.setScale(layout.countdownScale);
-    windows->endMenu.setScale(layout.resultScale);
-    windows->completeMenu.setScale(layout.resultScale);
-    windows->center({width, height});
+    windows->center({width, height}, layout.resultScale);
 }
 
 void GpuSpaceView::setBorder(const Rect& border) {

@@ -113,8 +113,8 @@ void SpaceView::resize(double width, double height) {
     const Point size{width, height};
     background_->resize(size);
 
-    windows->center(size);
     windows->pauseMenu.setPosition(Point{width, 0} + PAUSE_MENU_OFFSET);
+    windows->center(size);
     windows->pauseMenu.updateFullscreenCheckbox();
     zoomBarMC_->setPosition(size - Point{ZOOM_BAR_INSET, zoomBarMC_->height()});
     if (appStoreBtn_) {

@@ -36,7 +36,13 @@ void TutorialLayer::bulkUpdate(const std::shared_ptr<const GameSnapshot>& snapsh
 }
 
 void TutorialLayer::pause(bool paused) {
-    if (tutorial_) tutorial_->setPaused(paused);
+    if (!tutorial_) return;
+    tutorial_->setPaused(paused);
+    if (!paused) tutorial_->visible = true;
+}
+
+void TutorialLayer::hideUntilResumed() {
+    if (tutorial_) tutorial_->visible = false;
 }
 
 void TutorialLayer::follow(const Camera& camera) {

@@ -21,6 +21,8 @@ public:
     void startTutorial(const std::shared_ptr<const GameSnapshot>& snapshot);
     void bulkUpdate(const std::shared_ptr<const GameSnapshot>& snapshot);
     void pause(bool paused);
+    /// Hints on how to fly have no place around the window that ends a flight.
+    void hideUntilResumed();
 
     /// A lesson is drawn in level coordinates, but for its child `fixed`, which is in the screen's.
     void follow(const Camera& camera);

@@ -89,7 +89,11 @@ void PlaySceneMediator::onRestartedLevel(const LevelVO& level) {
     Logger::info(std::string("restarted firststart ") + (level.firstStart ? "true" : "false"));
 
     if (level.updatesEnabled) scene_.startMusic(level.id);
-    level.updatesEnabled&& level.firstStart ? waitForStart() : startAtOnce();
+    if (level.updatesEnabled && level.firstStart) {
+        waitForStart();
+    } else {
+        startAtOnce();
+    }
 }
 
 void PlaySceneMediator::waitForStart() {
@@ -165,11 +169,13 @@ void PlaySceneMediator::onReturnedToCheckpoint(int count) {
 
 void PlaySceneMediator::onEndGame(const EndGameVO& failure) {
     scene_.dim();
+    scene_.tutorialLayer->hideUntilResumed();
     scene_.showEndMenu(failure);
 }
 
 void PlaySceneMediator::onCompleteGame(const ScoreVO& score) {
     scene_.dim();
+    scene_.tutorialLayer->hideUntilResumed();
     scene_.windows->showCompleteMenu(score);
     scene_.windows->pauseMenu.enableCheckpoints(false);
 }
@@ -194,11 +200,11 @@ void PlaySceneMediator::onPauseClick() {
 
     if (menu.shown()) {
         playTurnOffSound();
-        menu.hide();
+        scene_.windows->hidePauseMenu();
         if (alone) scene_.hide();
     } else {
         playTurnOnSound();
-        menu.show();
+        scene_.windows->showPauseMenu();
         menu.setCaption(Dict::STR_MAP_LEVEL + " " + std::to_string(levelID_) + " " +
                         Dict::STR_PAUSE_PAUSED);
         scene_.dim();

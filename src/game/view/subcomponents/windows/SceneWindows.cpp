@@ -3,6 +3,12 @@
 #include "platform/display/Stage.h"
 
 namespace voidhop {
+namespace {
+
+/// On either side of a result window that shares the screen with the pause menu.
+constexpr double RESULT_MARGIN = 10;
+
+}  // namespace
 
 SceneWindows::SceneWindows()
     : countdown(*add<Countdown>()),
@@ -20,10 +26,34 @@ void SceneWindows::updateLang() {
     countdown.updateLang();
 }
 
-void SceneWindows::center(Point screenSize) {
+void SceneWindows::center(Point screenSize, double resultScale) {
+    resultScale_ = resultScale;
+    screenSize_ = screenSize;
     countdown.setPosition(screenSize / 2);
+    placeResults();
+}
+
+void SceneWindows::showPauseMenu() {
+    pauseMenu.show();
+    placeResults();
+}
+
+void SceneWindows::hidePauseMenu() {
+    pauseMenu.hide();
+    placeResults();
+}
+
+void SceneWindows::placeResults() {
+    const double menuLeft = pauseMenu.x + pauseMenu.pauseMenuMC().clip("menu").x * pauseMenu.scaleX;
     for (Sprite* window : std::initializer_list<Sprite*>{&endMenu, &completeMenu}) {
-        window->setPosition((screenSize - Point{window->width(), window->height()}) / 2);
+        window->setScale(resultScale_);
+        Point room = screenSize_;
+        if (pauseMenu.shown() && (room.x + window->width()) / 2 + RESULT_MARGIN > menuLeft) {
+            room.x = menuLeft;
+            const double fit = (room.x - 2 * RESULT_MARGIN) / window->width();
+            if (fit < 1) window->setScale(resultScale_ * fit);
+        }
+        window->setPosition((room - Point{window->width(), window->height()}) / 2);
     }
 }
 
@@ -31,11 +61,18 @@ void SceneWindows::showEndMenu(const EndGameVO& failure) {
     endMenu.visible = true;
     endMenu.btnCheckpoint().visible = failure.hasCheckpoints;
     endMenu.setLabel(failure.text);
+    placeResults();
 }
 
 void SceneWindows::showCompleteMenu(const ScoreVO& score) {
     completeMenu.visible = true;
     completeMenu.showScore(score);
+    placeResults();
+}
+
+void SceneWindows::hideResults() {
+    hideEndMenu();
+    hideCompleteMenu();
 }
 
 bool SceneWindows::pauseMenuCovers(Point point) const {

@@ -19,17 +19,29 @@ public:
     CompleteGameWindow& completeMenu;
 
     void updateLang();
-    /// Centres all but the pause menu, at the sizes they have now.
-    void center(Point screenSize);
+    /// Centres all but the pause menu, which the scene has placed.
+    void center(Point screenSize, double resultScale = 1);
+
+    /// A result window that is in the menu's way steps aside for as long as the menu is open.
+    void showPauseMenu();
+    void hidePauseMenu();
 
     void showEndMenu(const EndGameVO& failure);
     void showCompleteMenu(const ScoreVO& score);
-    void hideResults() { endMenu.visible = completeMenu.visible = false; }
+    void hideEndMenu() { endMenu.visible = false; }
+    void hideCompleteMenu() { completeMenu.visible = false; }
+    void hideResults();
     /// The level is over, lost or won.
     bool showsResult() const { return endMenu.visible || completeMenu.visible; }
 
     /// Whether a stage point lies in the corner that the open pause menu takes up.
     bool pauseMenuCovers(Point point) const;
+
+private:
+    void placeResults();
+
+    Point screenSize_;
+    double resultScale_ = 1;
 };
 
 }  // namespace voidhop
