@@ -150,8 +150,8 @@ def hold_to_fly():
 
 
 def hop_by_an_asteroid():
-    level = Level(camera=(900, 675), zoom=0.7)
-    asteroid, home = (780, 800), (1400, 480)
+    level = Level(camera=(1000, 800), zoom=0.6)
+    asteroid, home = (720, 680), (1520, 950)
     gauges = [{**tag(words.FUEL), "x": 82, "y": 64}, {**tag(words.OXYGEN), "x": 236, "y": 64}]
     children = [
         stage(1, 7, level.home_tag(home)),
@@ -163,10 +163,11 @@ def hop_by_an_asteroid():
 
 
 def gain_speed():
-    level = Level(camera=(1500, 900), zoom=0.4)
-    asteroid, home = (800, 1000), (2550, 620)
-    heading = degrees(atan2(home[1] - asteroid[1], home[0] - asteroid[0]))
-    arrows = level.place(running_arrows(10, 48), (1200, 913), rotation=heading,
+    level = Level(camera=(1500, 1100), zoom=0.4)
+    asteroid, home = (800, 1200), (2500, 860)
+    throw = (1200, 930)  # on the ship's way out, over the top of the asteroid
+    heading = degrees(atan2(home[1] - throw[1], home[0] - throw[0]))
+    arrows = level.place(running_arrows(10, 48), throw, rotation=heading,
                          name="i1_arrows", visible=False)
     go_home = [level.place("lesson_hand", home), level.hint(hint(words.SLING_HOME))]
     speed = {"name": "barbox", "clip": "holdtorotate_and_bar_16", "x": 8 + HINT_WIDTH / 2, "y": 90}
