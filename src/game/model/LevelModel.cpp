@@ -24,6 +24,17 @@ std::shared_ptr<Body> buildBody(const Json& record) {
     return body;
 }
 
+/// A record of an unknown template has no body to write it back, and a typing error in a level's
+/// file must not cost the designer the record.
+void keepUnbuiltRecords(const Json& oldSource, Json& newSource) {
+    for (const char* list : {"bodies", "junk"}) {
+        for (const Json& record : member(oldSource, list)) {
+            if (BodyFactory::getDefaultBody(toText(member(record, "template")))) continue;
+            newSource[list].push_back(record);
+        }
+    }
+}
+
 }  // namespace
 
 LevelModel::LevelModel(Injector& injector, CheckpointModel& checkpointModel,
@@ -247,6 +258,7 @@ void LevelModel::save() {
     for (const auto& body : bodies()) {
         source[body->kind == BodyKind::JUNK ? "junk" : "bodies"].push_back(body->getJSON());
     }
+    keepUnbuiltRecords(*levelData_, source);
     *levelData_ = std::move(source);
 }
 

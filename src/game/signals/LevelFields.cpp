@@ -23,16 +23,16 @@ const FieldTable<LevelVO>& settingFields() {
         {"fuelInitPercent", &LevelVO::fuelInitPercent},
         {"fuelBurnRate", &LevelVO::fuelBurnRate},
         {"oxygenTotal", &LevelVO::oxygenTotal},
+        {"silverTime", &LevelVO::silverTime},
+        {"goldTime", &LevelVO::goldTime},
+        {"silverCheckpoints", &LevelVO::silverCheckpoints},
+        {"goldCheckpoints", &LevelVO::goldCheckpoints},
         {"backgroundSkin", &LevelVO::backgroundSkin},
         {"backgroundParallax", &LevelVO::backgroundParallax},
         {"junkParallax", &LevelVO::junkParallax},
         {"cameraX", &LevelVO::cameraX},
         {"cameraY", &LevelVO::cameraY},
         {"cameraZoom", &LevelVO::cameraZoom},
-        {"silverTime", &LevelVO::silverTime},
-        {"goldTime", &LevelVO::goldTime},
-        {"silverCheckpoints", &LevelVO::silverCheckpoints},
-        {"goldCheckpoints", &LevelVO::goldCheckpoints},
     };
     return table;
 }

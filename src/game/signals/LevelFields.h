@@ -9,6 +9,7 @@ template <class Owner>
 class FieldTable;
 
 const FieldTable<LevelVO>& borderFields();
+/// In the order of the editor's rows.
 const FieldTable<LevelVO>& settingFields();
 
 }  // namespace voidhop

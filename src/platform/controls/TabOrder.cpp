@@ -21,9 +21,11 @@ void moveFocus(Stage& stage, bool backwards) {
     std::ranges::stable_sort(stops, {}, &Control::tabIndex);
     if (backwards) std::ranges::reverse(stops);
 
-    auto next = std::ranges::find_if(stops, &Control::hasFocus);
-    if (next == stops.end() || ++next == stops.end()) next = stops.begin();
-    (*next)->takeFocus();
+    const auto focused = std::ranges::find_if(stops, &Control::hasFocus);
+    if (focused == stops.end() || focused + 1 == stops.end()) return stops.front()->takeFocus();
+    const auto sibling = std::ranges::find(focused + 1, stops.end(), (*focused)->parent(),
+                                           [](const Control* stop) { return stop->parent(); });
+    (sibling != stops.end() ? *sibling : focused[1])->takeFocus();
 }
 
 }  // namespace

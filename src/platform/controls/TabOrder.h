@@ -5,7 +5,8 @@
 namespace voidhop {
 
 /// While it lives, Tab moves the focus to the stage's next shown control, and with Shift to the one
-/// before. Controls follow by `tabIndex`, and those that share one from bottom to top.
+/// before. Controls follow by `tabIndex`, and those that share one from bottom to top. Two
+/// windows may use the same indices: the focus leaves a window only after its last control.
 class TabOrder {
 public:
     explicit TabOrder(Stage& stage);

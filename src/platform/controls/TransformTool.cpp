@@ -89,7 +89,8 @@ void TransformTool::onMove(Point pointer) {
 void TransformTool::transform(DisplayObject& target, Point pointer) const {
     const Point arm = pointer - target.position();
     if (!drag_->byHandle) {
-        target.setPosition(pointer - drag_->arm);
+        const Point place = pointer - drag_->arm;
+        target.setPosition({std::round(place.x), std::round(place.y)});
     } else if (handles_ == Handles::ROTATE) {
         target.rotation = drag_->rotation + angleOf(arm) - angleOf(drag_->arm);
     } else {

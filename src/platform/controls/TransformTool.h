@@ -9,7 +9,8 @@
 namespace voidhop {
 
 /// An outline with a handle at each corner, around one object anywhere on the stage. Dragging the
-/// object moves it; dragging a handle turns it or scales it evenly, both about its origin.
+/// object moves it, to whole units; dragging a handle turns it or scales it evenly, both about its
+/// origin.
 ///
 /// The tool hears a press last of all, so the press that made an object its target also drags it.
 class TransformTool : public Container {

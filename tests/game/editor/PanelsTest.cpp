@@ -17,14 +17,20 @@ struct Panels : Workshop {
     }
 };
 
-TEST_F(Panels, ABodysPanelListsWhatADesignerMayChange) {
+TEST_F(Panels, ThePanelsListWhatADesignerMayChange) {
     game.select("c");
     EXPECT_EQ(editor.propertyBar->title(), "asteroid11");
     EXPECT_THAT(keysOf(*editor.propertyBar),
                 ElementsAre("angle", "bonusFuel", "bonusTime", "gravityReach", "level", "lowOrbit",
                             "maxOrbitalSpeed", "orbitalAcceleration", "path_smooth", "path_speed",
                             "path_type", "rotationSpeed", "skin", "x", "y"));
-    EXPECT_EQ(keysOf(*editor.levelBar).size(), 21);
+    EXPECT_THAT(
+        keysOf(*editor.levelBar),
+        ElementsAre("borderLeft", "borderTop", "borderWidth", "borderHeight", "maxEngineVelocity",
+                    "engineAcceleration", "spaceDragDeceleration", "fuelTotal", "fuelInitPercent",
+                    "fuelBurnRate", "oxygenTotal", "silverTime", "goldTime", "silverCheckpoints",
+                    "goldCheckpoints", "backgroundSkin", "backgroundParallax", "junkParallax",
+                    "cameraX", "cameraY", "cameraZoom"));
 }
 
 TEST_F(Panels, WhatIsNoFiniteNumberIsRefused) {
@@ -75,11 +81,33 @@ TEST_F(Panels, TabWalksTheRowsAndEnterApplies) {
     game.type("360");
     game.pressKey(key::ENTER);
     EXPECT_EQ(game.onScreen(game.body("b")), (Point{410, 360}));
+    EXPECT_FALSE(editor.hasPropertyBarFocus());
 
-    game.pressKey(key::TAB);
-    EXPECT_TRUE(editor.propertyBar->applyButton().hasFocus());
+    // Save and copyCam have the same indices as the first two rows.
+    game.tap(game.row("angle"));
+    for (const std::string& key : keysOf(*editor.propertyBar)) {
+        EXPECT_TRUE(game.row(key).hasFocus()) << key;
+        game.pressKey(key::TAB);
+    }
+    EXPECT_TRUE(editor.getPropertyApplyButton().hasFocus());
     game.pressKey(key::TAB);
     EXPECT_TRUE(game.row("borderLeft").hasFocus());
+}
+
+TEST_F(Panels, RowsNotYetAppliedAreTriedAndSaved) {
+    game.select("b");
+    game.fillIn("oxygenTotal", "77");
+    game.fillIn("lowOrbit", "55");
+    game.pressKey(key::BACK);
+    game.pressKey(key::SPACE);
+    game.pressKey(key::SPACE);
+    game.select("b");
+    game.fillIn("x", "410");
+
+    const Json saved = game.save();
+    EXPECT_EQ(saved["settings"]["oxygenTotal"], 77);
+    EXPECT_EQ(saved["bodies"][1]["lowOrbit"], 55);
+    EXPECT_EQ(saved["bodies"][1]["x"], 410);
 }
 
 TEST_F(Panels, ShortcutsAreOffWhileARowHasTheFocus) {

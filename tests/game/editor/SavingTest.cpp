@@ -52,7 +52,7 @@ TEST(Saving, AnEditedLevelIsTriedSavedAndThenPlaysInTheGame) {
     const auto rock = game.body(id);
     EXPECT_EQ(rock->template_, "asteroid11");
     EXPECT_EQ(rock->position(), (Point{600, 300}));
-    EXPECT_NEAR(rock->angle, PI / 2, 1e-9);
+    EXPECT_NEAR(rock->angle, PI / 2, 1e-3);
     EXPECT_EQ(game.ship().oxygenLeft, 77);
     game.step(51);
     EXPECT_NEAR(rock->x, 700, 0.01);
@@ -144,6 +144,22 @@ TEST_P(ShippedLevel, SavedUnchangedFliesTheSame) {
 
     EXPECT_EQ(buildOf(game, dataOnDisk()), buildOf(game, shipped));
     EXPECT_TRUE(flightOf(game, dataOnDisk()) == flightOf(game, shipped));
+}
+
+TEST(Saving, ARecordOfAnUnknownTemplateStaysInTheFile) {
+    const Json stranger{{"template", "astreoid11"}, {"x", 5}, {"note", "mine"}};
+    Json level = simpleLevel();
+    level["bodies"].push_back(stranger);
+    level["junk"] = Json::array({stranger});
+    writeLevel(LEVEL, level);
+    EditedGame game(LEVEL);
+    game.pressKey(key::SPACE);
+    game.pressKey(key::SPACE);
+
+    const Json saved = game.save();
+    EXPECT_EQ(saved["bodies"].size(), level["bodies"].size());
+    EXPECT_EQ(saved["bodies"].back(), stranger);
+    EXPECT_EQ(saved["junk"], level["junk"]);
 }
 
 TEST(Saving, AFailureIsShownOnStandardError) {

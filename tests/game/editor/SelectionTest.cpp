@@ -45,17 +45,16 @@ TEST_F(Selection, ABodyMovesAndTurnsByLevelUnitsAtAnyZoom) {
     const double zoom = game.scene().camera.zoom();
     ASSERT_LT(zoom, 1);
     const auto rock = game.body("a");
-    game.drag(game.onScreen(rock), game.onScreen(rock) + Point{60, 30} * zoom, 3);
-    EXPECT_NEAR(rock->x, 460, 1e-9);
-    EXPECT_NEAR(rock->y, 160, 1e-9);
+    game.drag(game.onScreen(rock), game.onScreen(rock) + Point{60.3, 29.8} * zoom, 3);
+    EXPECT_EQ(rock->position(), (Point{460, 160}));
     EXPECT_EQ(rock->angle, 4);
     EXPECT_EQ(game.row("x").text(), numberText(rock->x));
 
-    for (int quarters = 1; quarters <= 2; ++quarters) {
+    for (const char* quarterOn : {"-0.712", "0.859"}) {
         const Point center = game.onScreen(rock);
         const Point arm = Game::centerOf(game.find("handle")) - center;
         game.drag(center + arm, center + Point{-arm.y, arm.x}, 3);
-        EXPECT_NEAR(std::remainder(rock->angle - 4 - quarters * PI / 2, 2 * PI), 0, 1e-9);
+        EXPECT_EQ(numberText(rock->angle), quarterOn);
     }
 }
 

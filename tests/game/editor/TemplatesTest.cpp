@@ -16,7 +16,7 @@ TEST_F(Templates, EachButTheShipIsPlacedUnderThePointerFromItsList) {
         if (sample->kind == BodyKind::SHIP) continue;
         const auto placed = game.place(name, {500, 400});
         EXPECT_EQ(placed->template_, name);
-        EXPECT_LT((game.onScreen(placed) - Point{500, 400}).length(), 1e-6) << name;
+        EXPECT_LT((game.onScreen(placed) - Point{500, 400}).length(), 1) << name;
 
         game.tap(Point{500, 400});
         if (sample->kind == BodyKind::JUNK) continue;

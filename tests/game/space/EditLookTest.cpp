@@ -138,6 +138,10 @@ TEST_F(EditLook, OnlyEmptySpacePansAndTheBorderDoesNotHoldTheCamera) {
     game().input().wheel({700, 500}, -3);
     EXPECT_LT(moves.back().zoom, 1);
     EXPECT_NEAR((camera().toLevel({700, 500}) - underPointer).length(), 0, 1e-9);
+    const double zoom = camera().zoom();
+    game().input().wheel({700, 500}, -3);
+    game().input().wheel({700, 500}, 3);
+    EXPECT_NEAR(camera().zoom(), zoom, 1e-9);
 
     game().get<CameraAlignSig>().dispatch();
     EXPECT_EQ(moves.back().scrollOffset, (Point{250, 250}));

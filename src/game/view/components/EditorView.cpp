@@ -69,7 +69,7 @@ void EditorView::resize(double width, double height) {
     propertyBar->setPosition({width - propertyBar->size().x, 0});
     palette->resize(width);
     frame_->setPosition(size / 2);
-    handles->redraw();
+    redraw();
 }
 
 // Modes.
@@ -109,7 +109,7 @@ void EditorView::updatePicking() {
 void EditorView::updateScrollOffset(const LevelDragVO& camera) {
     camera_ = camera;
     paths->followCamera(camera);
-    handles->redraw();
+    redraw();
 }
 
 Point EditorView::getLayerOffset(Point stagePoint) const {
@@ -177,7 +177,7 @@ void EditorView::updateFrameFromProperties() {
     if (const double width = toNumber(rows["width"]); width > 0) frame_->setWidth(width);
     if (const double height = toNumber(rows["height"]); height > 0) frame_->setHeight(height);
     frame_->visible = rows["visible"] == "1";
-    handles->redraw();
+    redraw();
     showFrameInfo();
 }
 

@@ -23,6 +23,8 @@ public:
     void init();
     void destroy();
     void resize(double width, double height);
+    /// Fits the handles to their target, after anything but they have changed it.
+    void redraw() { handles->redraw(); }
 
     const std::shared_ptr<SpaceView> scene;
     const int levelId;
@@ -51,6 +53,7 @@ public:
     Point getLayerOffset(Point stagePoint) const;
     /// Lets the paths and the frame's panel follow a drag of the handles.
     void updateMouse();
+    void updateToolBrushPosition(Point pointer) { palette->brush().setPosition(pointer); }
 
     // What has been edited.
 
@@ -68,9 +71,16 @@ public:
     BodyParamsVO getUpdatedProperties() const;
     void updateFrameFromProperties();
     void showLevelInfo(const LevelVO& level);
+    void setLevelParam(std::string_view key, const Json& value) { levelBar->setParam(key, value); }
     LevelVO getUpdatedLevel() const;
     /// Whether typed keys belong to a row of a panel.
     bool hasPropertyBarFocus() const;
+
+    PushButton& getPropertyApplyButton() const { return propertyBar->applyButton(); }
+    PushButton& getPropertyAddWaypointButton() const { return *propertyBar->secondaryButton(); }
+    PushButton& getLevelApplyButton() const { return levelBar->applyButton(); }
+    PushButton& getLevelSaveButton() const { return *levelBar->secondaryButton(); }
+    PushButton& getLevelCopyCamButton() const { return *levelBar->tertiaryButton(); }
 
 private:
     void showFrameInfo();

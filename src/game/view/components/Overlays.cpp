@@ -8,6 +8,8 @@ namespace {
 
 constexpr double CONSOLE_MARGIN = 30;
 constexpr double CONSOLE_FONT_SIZE = 12;
+/// Sets the lines off from the editor's panels, over which they run.
+constexpr Color CONSOLE_BACKDROP{0x000000, 0.85};
 
 std::string_view lastLines(std::string_view text, double count) {
     if (text.ends_with('\n')) text.remove_suffix(1);
@@ -27,6 +29,7 @@ void ErrorView::init() {
 }
 
 void ErrorView::destroy() {
+    graphics.clear();
     removeChildren();
     errorTf_.reset();
 }
@@ -41,6 +44,10 @@ void ErrorView::setErrorText(std::string_view text) {
         errorTf_->setBox(width, height);
     }
     errorTf_->y = height - CONSOLE_MARGIN - errorTf_->textHeight();
+
+    const Rect lines{CONSOLE_MARGIN, errorTf_->y, width, errorTf_->textHeight()};
+    graphics.clear();
+    graphics.fill(Path2D::rect(lines.grown(CONSOLE_FONT_SIZE)), CONSOLE_BACKDROP);
 }
 
 void TallyoView::init() {

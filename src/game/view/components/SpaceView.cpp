@@ -255,11 +255,19 @@ void SpaceView::hideGuide() {
 
 void SpaceView::pause(bool paused) {
     PlayScene::pause(paused);
-    paused_ = paused;
-    emitter_->setEmitterEnabled(!paused);
+    setPaused(paused);
     if (!cursor_) return;
     cursor_->visible = !paused;
     stage()->showsPointer = paused;
+}
+
+void SpaceView::setPaused(bool paused) {
+    paused_ = paused;
+    setParticlesEnabled(!paused);
+}
+
+void SpaceView::setParticlesEnabled(bool enabled) {
+    emitter_->setEmitterEnabled(enabled);
 }
 
 void SpaceView::resetParticles() {

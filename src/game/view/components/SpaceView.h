@@ -64,7 +64,10 @@ public:
     void hideGuide() override;
     /// Also brings the system's pointer back in place of the scene's own.
     void pause(bool paused) override;
+    /// Pauses the exhaust alone.
+    void setPaused(bool paused);
     bool paused() const { return paused_; }
+    void setParticlesEnabled(bool enabled);
     void resetParticles();
     /// Only desktop builds have a cursor.
     void updateCursor(Point position, bool overTarget = true, bool pressed = false);

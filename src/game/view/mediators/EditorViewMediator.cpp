@@ -85,6 +85,7 @@ void EditorViewMediator::onRestartedLevel(const LevelVO& level) {
 void EditorViewMediator::toggleTrial() {
     const bool starts = !view_.timeRunning();
     if (starts) {
+        keepWhatIsShown();
         view_.toggleTool(view_.toolType());
         signal<SaveLevelSig>().dispatch();
     }
@@ -106,7 +107,7 @@ void EditorViewMediator::listenToPointer() {
         if (event.target == &stage) onClick(event);
     });
     listeners_ += stage.on(PointerEvent::MOVE, [this](const PointerEvent& event) {
-        view_.palette->brush().setPosition(event.position);
+        view_.updateToolBrushPosition(event.position);
     });
     listeners_ += view_.handles->transforming.add(&view_, &EditorView::updateMouse);
     listeners_ += view_.handles->transformed.add(&bodies_, &BodyEditing::commitDrag);
@@ -174,15 +175,15 @@ void EditorViewMediator::onKeyUp(int keyCode) {
 // The panels.
 
 void EditorViewMediator::listenToPanels() {
-    listeners_ += view_.propertyBar->applyButton().pushed.add([this] {
+    listeners_ += view_.getPropertyApplyButton().pushed.add([this] {
         if (view_.toolType() == EditorView::TOOL_FRAME) return view_.updateFrameFromProperties();
         bodies_.applyProperties();
     });
     listeners_ +=
-        view_.propertyBar->secondaryButton()->pushed.add(&bodies_, &BodyEditing::addWaypoint);
-    listeners_ += view_.levelBar->applyButton().pushed.add(this, &Self::applyLevel);
-    listeners_ += view_.levelBar->secondaryButton()->pushed.add(this, &Self::save);
-    listeners_ += view_.levelBar->tertiaryButton()->pushed.add(this, &Self::copyCamera);
+        view_.getPropertyAddWaypointButton().pushed.add(&bodies_, &BodyEditing::addWaypoint);
+    listeners_ += view_.getLevelApplyButton().pushed.add(this, &Self::applyLevel);
+    listeners_ += view_.getLevelSaveButton().pushed.add(this, &Self::save);
+    listeners_ += view_.getLevelCopyCamButton().pushed.add(this, &Self::copyCamera);
 }
 
 void EditorViewMediator::applyLevel() {
@@ -194,16 +195,21 @@ void EditorViewMediator::applyLevel() {
 void EditorViewMediator::copyCamera() {
     const Camera& camera = view_.scene->camera;
     const Point center = camera.toLevel(camera.screenSize / 2);
-    view_.levelBar->setParam("cameraX", roundHalfUp(center.x));
-    view_.levelBar->setParam("cameraY", roundHalfUp(center.y));
-    view_.levelBar->setParam("cameraZoom", roundHalfUp(camera.zoom() * 1000) / 1000);
+    view_.setLevelParam("cameraX", roundHalfUp(center.x));
+    view_.setLevelParam("cameraY", roundHalfUp(center.y));
+    view_.setLevelParam("cameraZoom", roundHalfUp(camera.zoom() * 1000) / 1000);
 }
 
-/// What is saved is what the screen shows: the rows beneath the button, and the stacking order,
-/// from which a group has lifted its members.
-void EditorViewMediator::save() {
+/// What is tried or saved is what the screen shows: the rows that were not yet applied, and the
+/// stacking order, from which a group has lifted its members.
+void EditorViewMediator::keepWhatIsShown() {
     applyLevel();
+    bodies_.applyProperties();
     if (view_.selection.hasMultiSelection()) bodies_.select(nullptr);
+}
+
+void EditorViewMediator::save() {
+    keepWhatIsShown();
     signal<SaveExportLevelSig>().dispatch();
 }
 

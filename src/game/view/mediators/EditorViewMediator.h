@@ -43,6 +43,7 @@ private:
 
     void applyLevel();
     void copyCamera();
+    void keepWhatIsShown();
     void save();
     void onExported(bool written);
 

@@ -14,6 +14,12 @@
 #include "platform/display/Stage.h"
 
 namespace voidhop {
+namespace {
+
+/// The game's few steps are too coarse to choose a level's start camera by.
+constexpr double EDIT_ZOOM_PER_WHEEL_UNIT = 1.04;
+
+}  // namespace
 
 void SpaceViewMediator::onRegister() {
     using Self = SpaceViewMediator;
@@ -98,9 +104,7 @@ void SpaceViewMediator::listenToPointer() {
     listeners_ += stage.on(PointerEvent::PRESS, [this](const PointerEvent& e) { onPress(e); });
     listeners_ += stage.on(PointerEvent::MOVE, [this](const PointerEvent& e) { onMove(e); });
     listeners_ += stage.on(PointerEvent::RELEASE, [this](const PointerEvent& e) { onRelease(e); });
-    listeners_ += stage.on(PointerEvent::WHEEL, [this](const PointerEvent& event) {
-        if (viewActive()) gestures_.wheel(event.position, event.wheelDelta);
-    });
+    listeners_ += stage.on(PointerEvent::WHEEL, [this](const PointerEvent& e) { onWheel(e); });
 }
 
 void SpaceViewMediator::onPress(const PointerEvent& event) {
@@ -126,6 +130,14 @@ void SpaceViewMediator::onMove(const PointerEvent& event) {
 
 void SpaceViewMediator::onRelease(const PointerEvent& event) {
     if (std::exchange(press_, Press::None) == Press::Level) gestures_.release(event.position);
+}
+
+void SpaceViewMediator::onWheel(const PointerEvent& event) {
+    if (!viewActive()) return;
+    if (view_.updatesEnabled()) return gestures_.wheel(event.position, event.wheelDelta);
+    const double factor = std::pow(EDIT_ZOOM_PER_WHEEL_UNIT, event.wheelDelta);
+    view_.camera.updateZoom(view_.camera.zoom() * factor, event.position);
+    gestures_.reportCamera();
 }
 
 void SpaceViewMediator::dragZoomBar() {

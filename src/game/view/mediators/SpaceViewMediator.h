@@ -39,6 +39,7 @@ private:
     void onPress(const PointerEvent& event);
     void onMove(const PointerEvent& event);
     void onRelease(const PointerEvent& event);
+    void onWheel(const PointerEvent& event);
     void dragZoomBar();
     void updateCursor();
 

@@ -14,6 +14,12 @@ bool isSameHeading(double a, double b) {
     return std::abs(std::remainder(a - b, 2 * PI)) < 1e-9;
 }
 
+/// Within half a turn either way, and short enough to be read in a row or a file.
+double tidyAngle(double angle) {
+    constexpr double STEPS_PER_RADIAN = 1000;
+    return roundHalfUp(std::remainder(angle, 2 * PI) * STEPS_PER_RADIAN) / STEPS_PER_RADIAN;
+}
+
 }  // namespace
 
 // Selecting.
@@ -37,15 +43,16 @@ void BodyEditing::showProperties() {
 // Placing and deleting.
 
 void BodyEditing::onBodyBuilt(const std::shared_ptr<Body>& body) {
-    if (body->path_waypoints.size() > 1)
-        view_.paths->pathAdd(body, view_.scene->getBodySprite(body));
+    if (body->path_waypoints.size() < 2) return;
+    view_.paths->pathAdd(body, view_.scene->getBodySprite(body));
 }
 
 void BodyEditing::place(Point at) {
     const auto name = view_.palette->getBrushTemplate();
     if (!name) return;
     const Point position = view_.getLayerOffset(at);
-    injector_.get<EditCreateBodySig>().dispatch({position.x, position.y, *name});
+    injector_.get<EditCreateBodySig>().dispatch(
+        {roundHalfUp(position.x), roundHalfUp(position.y), *name});
 }
 
 void BodyEditing::deleteSelection() {
@@ -100,10 +107,11 @@ void BodyEditing::sendPlacement(const std::shared_ptr<BodySprite>& member) {
     Json params = *edit->params;
     if (params.contains("level")) params["level"] = listPlace(edit->body, params["level"]);
     // By way of degrees, an angle that was not touched would come back slightly changed.
-    if (isSameHeading(params["angle"], body.angle)) params.erase("angle");
+    const double angle = params["angle"];
+    params["angle"] = isSameHeading(angle, body.angle) ? body.angle : tidyAngle(angle);
     injector_.get<EditBodySig>().dispatch({edit->body, std::make_shared<const Json>(params)});
 
-    view_.handles->redraw();
+    view_.redraw();
     if (member) return;
     view_.propertyBar->setParam("x", body.x);
     view_.propertyBar->setParam("y", body.y);
@@ -148,7 +156,7 @@ void BodyEditing::applyProperties() {
     reloadPath();
     if (body->position() != before) sendPlacement();
 
-    view_.handles->redraw();
+    view_.redraw();
     showProperties();
 }
 

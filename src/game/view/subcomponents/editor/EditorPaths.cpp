@@ -8,15 +8,8 @@ namespace {
 
 constexpr Point NEW_WAYPOINT_OFFSET{15, 15};
 
-/// Most levels are edited from so far out that a handle in level units would be too small to hit.
-void keepScreenSize(PathWaypoint& waypoint) {
-    waypoint.setScale(1 / waypoint.parent()->scaleX);
-}
-
 void addWaypoint(Path& path, Point position, int index = -1) {
-    const auto waypoint = path.parent()->add<PathWaypoint>(position);
-    keepScreenSize(*waypoint);
-    path.addWayPoint(waypoint, index);
+    path.addWayPoint(path.parent()->add<PathWaypoint>(position), index);
 }
 
 }  // namespace
@@ -25,13 +18,13 @@ EditorPaths::EditorPaths(const EditorSelection& selection)
     : selection_(selection), junkPathLayer_(add<Container>()), pathLayer_(add<Container>()) {}
 
 void EditorPaths::followCamera(const LevelDragVO& camera) {
+    const bool zoomed = camera.zoom != pathLayer_->scaleX;
     pathLayer_->setPosition(camera.scrollOffset);
     pathLayer_->setScale(camera.zoom);
     junkPathLayer_->setPosition(camera.scrollOffset + camera.junkLayerOffset * camera.zoom);
     junkPathLayer_->setScale(camera.zoom);
-    for (const auto& [sprite, path] : paths_) {
-        for (const auto& waypoint : path->waypoints()) keepScreenSize(*waypoint);
-    }
+    if (!zoomed) return;
+    for (const auto& [sprite, path] : paths_) path->redraw();
 }
 
 std::shared_ptr<Path> EditorPaths::pathOf(const BodySprite* sprite) const {

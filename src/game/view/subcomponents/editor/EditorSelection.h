@@ -38,6 +38,9 @@ public:
     std::vector<SpritePtr> members() const;
     /// Null for a sprite that is no member.
     std::shared_ptr<Body> multiSelectionGetBody(const BodySprite& sprite) const;
+    /// Into the group that exists, and out of it. The sprite stays where it is on the screen.
+    void multiSelectionAdd(const SpritePtr& sprite, std::shared_ptr<Body> body);
+    void multiSelectionRemove(const SpritePtr& sprite);
     /// Hands the group's offset on to its members, which stay where they are on the screen.
     void settleGroup();
 
@@ -49,8 +52,6 @@ private:
     void selectAlone(SpritePtr sprite, std::shared_ptr<Body> body);
     void startGroup();
     void dissolveGroup();
-    void multiSelectionAdd(const SpritePtr& sprite, std::shared_ptr<Body> body);
-    void multiSelectionRemove(const SpritePtr& sprite);
 
     TransformTool& handles_;
     SpritePtr currentEditSprite_;

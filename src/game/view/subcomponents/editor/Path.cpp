@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color BRIGHT{0xF00000};
 constexpr Color DARK{0x800000, 0.5};
+/// Screen pixels: any thinner, and the shading would not tell the direction.
 constexpr double LINE_WIDTH = 4;
 /// The share of a segment over which it goes from bright to dark.
 constexpr double FADE_SHARE = 0.75;
@@ -66,13 +67,21 @@ void Path::reverse() {
 
 void Path::update(std::optional<Point> groupOffset) {
     const Point start = bodySprite_->position() + groupOffset.value_or(Point{});
-    std::vector<Point> points{start};
+    const Point carried = groupOffset ? start - prevSpritePosition_ : Point{};
+    for (const auto& waypoint : waypoints_) waypoint->setPosition(waypoint->position() + carried);
+    prevSpritePosition_ = start;
+    redraw();
+}
+
+void Path::redraw() {
+    // Most levels are edited from so far out that a handle in level units would be too small to
+    // hit.
+    const double screenPixel = 1 / parent()->scaleX;
+    std::vector<Point> points{prevSpritePosition_};
     for (const auto& waypoint : waypoints_) {
-        if (groupOffset)
-            waypoint->setPosition(waypoint->position() + (start - prevSpritePosition_));
+        waypoint->setScale(screenPixel);
         points.push_back(waypoint->position());
     }
-    prevSpritePosition_ = start;
 
     const int count = static_cast<int>(points.size());
     const bool closed = body_->path_type == Body::PATH_LOOP;
@@ -83,14 +92,15 @@ void Path::update(std::optional<Point> groupOffset) {
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
         drawSegment(body_->path_smooth == 1
                         ? curveBetween(point(i - 1), point(i), point(i + 1), point(i + 2))
-                        : std::vector{point(i), point(i + 1)});
+                        : std::vector{point(i), point(i + 1)},
+                    LINE_WIDTH * screenPixel);
     }
 }
 
 /// Each segment is drawn lying flat and then turned into place. That makes its texture a thin
 /// strip, which is kept while the camera pans; one for the whole path could be larger than the
 /// screen, and would be painted anew in every frame.
-void Path::drawSegment(const std::vector<Point>& line) {
+void Path::drawSegment(const std::vector<Point>& line, double lineWidth) {
     const Point chord = line.back() - line.front();
     const auto segment = add<Sprite>();
     segment->setPosition(line.front());
@@ -99,7 +109,7 @@ void Path::drawSegment(const std::vector<Point>& line) {
     const Matrix flatten = segment->matrix().inverted();
     Path2D outline = Path2D().moveTo({});
     for (const Point point : line) outline.lineTo(flatten.apply(point));
-    segment->graphics.stroke(outline, LINE_WIDTH,
+    segment->graphics.stroke(outline, lineWidth,
                              RadialGradient{{}, FADE_SHARE * chord.length(), BRIGHT, DARK});
 }
 

@@ -19,7 +19,7 @@ public:
 };
 
 /// The line from a body through its waypoints. Each segment is brightest where it starts, which
-/// shows the direction of travel.
+/// shows the direction of travel. It must be in a layer before it is given waypoints.
 class Path : public Container {
 public:
     using Waypoints = std::vector<std::shared_ptr<PathWaypoint>>;
@@ -39,9 +39,11 @@ public:
     /// Redraws it. A body that moves alone leaves its waypoints where they are; one that is carried
     /// by a group, which has that offset, takes them along.
     void update(std::optional<Point> groupOffset = {});
+    /// Line and waypoints keep their size on screen, so this is due when its layer has been zoomed.
+    void redraw();
 
 private:
-    void drawSegment(const std::vector<Point>& line);
+    void drawSegment(const std::vector<Point>& line, double lineWidth);
 
     std::shared_ptr<BodySprite> bodySprite_;
     std::shared_ptr<Body> body_;

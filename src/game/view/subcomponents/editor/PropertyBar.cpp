@@ -32,7 +32,11 @@ PropertyBar::PropertyBar(std::string_view title, int tabOffset, std::string_view
         row.input->x = INPUT_X;
         row.input->setSize(INPUT_WIDTH, INPUT_HEIGHT);
         row.input->tabIndex = tabOffset + 1 + index;
-        listeners_ += row.input->entered.add([this] { applyButton_->pushed.dispatch(); });
+        listeners_ += row.input->entered.add([this, &input = *row.input] {
+            // Or the next shortcut would be typed over the value.
+            input.dropFocus();
+            applyButton_->pushed.dispatch();
+        });
         rows_.push_back(row);
     }
     applyButton_ = content().add<PushButton>("Apply");

@@ -33,7 +33,7 @@ public:
     /// holds something that is no finite number first gets its old text back.
     Json getContents();
 
-    /// Also pushed by Enter in a row.
+    /// Also pushed by Enter in a row, which then gives up the focus.
     PushButton& applyButton() { return *applyButton_; }
     PushButton* secondaryButton() { return secondaryButton_.get(); }
     PushButton* tertiaryButton() { return tertiaryButton_.get(); }
