@@ -11,9 +11,16 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+/// While a tank holds the ship, only its sprite goes round.
+Point locateShip(const Situation& now) {
+    const BodyShip& ship = now.game.ship();
+    if (!now.refuelling) return ship.position();
+    return now.game.camera().toLevel(now.game.onScreen(ship.object_id));
+}
+
 /// "ship", an `object_id` or "x,y".
 Point locate(const Situation& now, const std::string& place) {
-    if (place == "ship") return now.game.ship().position();
+    if (place == "ship") return locateShip(now);
     const size_t comma = place.find(',');
     if (comma == place.npos) return now.game.body(place)->position();
     return {parseNumber(place.substr(0, comma)), parseNumber(place.substr(comma + 1))};
