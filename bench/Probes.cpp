@@ -172,7 +172,7 @@ void probeEditor() {
     std::vector<double> frames;
     for (int frame = 0; frame < 270; ++frame) {
         frames.push_back(millisecondsFor([&] {
-            game.input().wheel({512, 384}, frame % 9 < 4 ? -3 : 3);
+            game.input().wheel({512, 384}, frame % 28 < 14 ? -3 : 3);
             game.step();
             show(game.application());
         }));

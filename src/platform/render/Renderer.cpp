@@ -26,14 +26,20 @@ void Renderer::drawFrame(const ScreenLayout& layout, const gpu::Scene* scene,
     glViewport(0, 0, layout.width, layout.height);
     glClearColor(0, 0, 0, 1);
 
-    if (scene && scene->isStarted()) {
+    const bool showsScene = scene && scene->isStarted();
+    if (std::exchange(showedScene_, showsScene) != showsScene) forgetLastScreen();
+    if (showsScene) {
         drawScene(*scene);
     } else {
-        multisample_.reset();
         glClear(GL_COLOR_BUFFER_BIT);
     }
     drawWithin(layout.area, stage);
     GlTexture::endFrame();
+}
+
+void Renderer::forgetLastScreen() {
+    multisample_.reset();
+    GlTexture::releaseAll(GlTexture::Owner::DisplayList);
 }
 
 void Renderer::drawScene(const gpu::Scene& scene) {

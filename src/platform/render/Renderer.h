@@ -26,6 +26,8 @@ public:
     int drawCalls() const { return batch_.drawCalls(); }
 
 private:
+    /// Between menus and a scene, so that the pictures of the two are never held at once.
+    void forgetLastScreen();
     void drawScene(const gpu::Scene& scene);
     void drawWithin(const Rect& area, const DisplayObject& root);
     void stencil(const Job& mask, unsigned operation);
@@ -42,6 +44,7 @@ private:
     QuadBatch batch_;
     std::optional<MultisampleTarget> multisample_;
     ScreenLayout layout_;
+    bool showedScene_ = false;
     int maskDepth_ = 0;
     bool stencilCleared_ = false;
 };

@@ -11,38 +11,47 @@ namespace voidhop {
 namespace {
 
 constexpr int TANK_PHASES = GpuBodySpriteAsteroid::TANK_PHASES;
-constexpr double TANK_MARGIN = 20;
+constexpr double ROCK_MARGIN = 20;
+constexpr double TANK_MARGIN = 2;
 
 constexpr Point BEAM_FRAME_SIZE{256, 92};
 constexpr Point BEAM_PIVOT{42, 45};
 constexpr int BEAM_FRAMES = 16;
 constexpr int BEAM_FPS = 30;
 
+/// The rock is the same in every phase, and most of the picture, so it is kept only once.
 struct RenderedTank {
+    gpu::Texture rock;
     /// From empty to full.
     std::vector<gpu::Texture> phases;
     Point position;
 };
+
+/// The clip as `placement` puts it, with the origin in the middle of the picture.
+gpu::Texture render(const Clip& clip, const Matrix& placement, double margin, double subscale) {
+    const Rect box = placement.bounds(clip.localBounds()).grown(margin);
+    BitmapData canvas(2 * toInt(std::max(-box.x, box.right()) * subscale),
+                      2 * toInt(std::max(-box.y, box.bottom()) * subscale));
+    const Point center = canvas.rect().center();
+    canvas.draw(clip, placement.scaled(subscale).translated(center.x, center.y));
+    return gpu::Texture(canvas);
+}
 
 /// Nothing for a skin that is only named like a tank.
 std::optional<RenderedTank> renderTank(const std::string& skinName, double subscale) {
     const auto clip = Assets::getClip(skinName);
     if (!clip || !clip->findChild<Clip>("tank")) return std::nullopt;
     Clip& tank = clip->clip("tank");
-    const Rect area = clip->localBounds().grown(TANK_MARGIN);
-    BitmapData canvas(toInt(area.width * subscale), toInt(area.height * subscale));
-    const Point center = canvas.rect().center();
+    tank.visible = false;
+    RenderedTank rendered{.rock = render(*clip, {}, ROCK_MARGIN, subscale), .position = tank.position()};
 
-    RenderedTank rendered{.position = tank.position()};
     for (int phase = 0; phase < TANK_PHASES; ++phase) {
         const double fill = static_cast<double>(phase) / TANK_PHASES;
         tank.clip("tankmask").setPosition(Tank::maskPosition(tank.rotation, fill));
-        canvas.clear();
-        canvas.draw(*clip, Matrix().scaled(subscale).translated(center.x, center.y));
-        rendered.phases.emplace_back(canvas);
+        rendered.phases.push_back(render(tank, tank.matrix(), TANK_MARGIN, subscale));
     }
     Logger::info("building " + numberText(TANK_PHASES) + " fuel tank textures " + skinName + " " +
-                 numberText(canvas.width()) + "x" + numberText(canvas.height()));
+                 numberText(rendered.rock.width()) + "x" + numberText(rendered.rock.height()));
     return rendered;
 }
 
@@ -58,10 +67,12 @@ Container::Child GpuBodySpriteAsteroid::makeSkin(const std::string& skinName) {
     if (!tank) return GpuBodySprite::makeSkin(skinName);
 
     tankPoint_ = tank->position;
-    tankPhases_ = std::make_shared<gpu::FrameClip>(tank->phases, /*fps=*/1);
+    const auto skin = std::make_shared<Container>();
+    skin->setScale(1 / subscale);
+    skin->add<gpu::Image>(tank->rock)->centerPivot();
+    tankPhases_ = skin->add<gpu::FrameClip>(tank->phases, /*fps=*/1);
     tankPhases_->centerPivot();
-    tankPhases_->setScale(1 / subscale);
-    return tankPhases_;
+    return skin;
 }
 
 void GpuBodySpriteAsteroid::update(Body& body, bool updatesEnabled) {
