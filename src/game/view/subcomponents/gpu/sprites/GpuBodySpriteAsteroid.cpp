@@ -43,7 +43,8 @@ std::optional<RenderedTank> renderTank(const std::string& skinName, double subsc
     if (!clip || !clip->findChild<Clip>("tank")) return std::nullopt;
     Clip& tank = clip->clip("tank");
     tank.visible = false;
-    RenderedTank rendered{.rock = render(*clip, {}, ROCK_MARGIN, subscale), .position = tank.position()};
+    RenderedTank rendered{.rock = render(*clip, {}, ROCK_MARGIN, subscale),
+                          .position = tank.position()};
 
     for (int phase = 0; phase < TANK_PHASES; ++phase) {
         const double fill = static_cast<double>(phase) / TANK_PHASES;
