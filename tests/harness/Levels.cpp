@@ -1,5 +1,7 @@
 #include "harness/Levels.h"
 
+#include <algorithm>
+
 #include "harness/Folders.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
@@ -18,6 +20,15 @@ fs::path ownLevels() {
 }
 
 }  // namespace
+
+std::vector<int> shippedLevels() {
+    std::vector<int> ids;
+    for (const auto& file : fs::directory_iterator(sourceFolder() / "levels")) {
+        if (file.path().extension() == ".json") ids.push_back(std::stoi(file.path().stem()));
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
 
 void installLevels(const fs::path& folder) {
     const fs::path own = ownLevels();

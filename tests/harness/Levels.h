@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/JsonFwd.h"
 
 /// A levels folder of the test's own, which the game reads in place of the installed one.
 namespace voidhop {
+
+/// The numbers of the levels in the checkout, in order.
+std::vector<int> shippedLevels();
 
 /// Fills it with a copy of the folder's levels, leaving those that the test has written.
 void installLevels(const std::filesystem::path& folder);

@@ -122,15 +122,6 @@ Json buildOf(EditedGame& game, const Json& data) {
     return build;
 }
 
-std::vector<int> shippedLevels() {
-    std::vector<int> ids;
-    for (const auto& file : std::filesystem::directory_iterator(sourceFolder() / "levels")) {
-        if (file.path().extension() == ".json") ids.push_back(std::stoi(file.path().stem()));
-    }
-    std::ranges::sort(ids);
-    return ids;
-}
-
 using ShippedLevel = TestWithParam<int>;
 INSTANTIATE_TEST_SUITE_P(Every, ShippedLevel, ValuesIn(shippedLevels()), PrintToStringParamName());
 

@@ -1,0 +1,97 @@
+// VOIDHOP_LAUNCHES sets how many levels are launched and left.
+
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include "game/model/LevelModel.h"
+#include "game/soak/Soak.h"
+#include "harness/Log.h"
+#include "harness/PlayedGame.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/gpu/Texture.h"
+
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+namespace voidhop {
+namespace {
+
+using namespace testing;
+
+long heapBesideTheLog() {
+#ifdef __SANITIZE_ADDRESS__
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const std::size_t bytes = mallinfo2().uordblks + mallinfo2().hblkhd;
+#endif
+    return static_cast<long>(bytes - logText().capacity());
+}
+
+struct Holdings {
+    int textures = gpu::Texture::liveCount();
+    int listenersAndTweens = Link::liveCount();
+    int soundChannels = SoundChannel::playingCount();
+    long heapBytes = heapBesideTheLog();
+};
+
+class LongPlay : public Test {
+protected:
+    void expectNothingLeftBehind(const GameOptions& options, long heapSlackBytes) {
+        writeArena();
+        storeOpenCampaign();
+        draws_ = options.window;
+        PlayedGame game(options);
+
+        // A level's first visit fills caches, so the count begins with its second.
+        const int launches = dial("VOIDHOP_LAUNCHES", 10);
+        std::vector<int> levels = shippedLevels();
+        levels.resize(std::clamp<std::size_t>(launches / 5, 1, levels.size()));
+        atRest(game);
+        for (const int level : levels) visit(game, level);
+        const Holdings before = atRest(game);
+        for (int i = 0; i < launches; ++i) visit(game, levels[i % levels.size()]);
+        const Holdings after = atRest(game);
+
+        EXPECT_EQ(after.textures, before.textures);
+        EXPECT_EQ(after.listenersAndTweens, before.listenersAndTweens);
+        EXPECT_EQ(after.soundChannels, before.soundChannels);
+        EXPECT_LE(after.heapBytes - before.heapBytes, heapSlackBytes);
+        std::cout << after.textures << " textures, " << after.listenersAndTweens << " links, "
+                  << after.soundChannels << " channels, heap " << before.heapBytes << " to "
+                  << after.heapBytes << " bytes, log " << logText().size() << " bytes\n";
+    }
+
+private:
+    /// Leaves with the engine firing and a finger still down.
+    void visit(PlayedGame& game, int level) const {
+        game.startLevel(level);
+        const Bodies& bodies = game.get<LevelModel>().bodies();
+        game.holdBody((*std::ranges::find(bodies, BodyKind::HOME, &Body::kind))->object_id);
+        game.wait(1);
+        if (draws_) game.application().draw();
+        game.pressKey(key::BACK);
+        game.letGo();
+    }
+
+    /// Always after the same level, and once its sounds have faded.
+    Holdings atRest(PlayedGame& game) const {
+        visit(game, ARENA);
+        game.wait(20);
+        if (draws_) game.application().draw();
+        return {};
+    }
+
+    bool draws_ = false;
+};
+
+TEST_F(LongPlay, LeavesNothingBehindInTheGameItself) {
+    setenv("SDL_AUDIODRIVER", "none", true);
+    expectNothingLeftBehind({.variant = {.platform = "ipad"}}, 1024);
+}
+
+/// The mixer and the graphics driver let go of memory in their own time, megabytes of it.
+TEST_F(LongPlay, LeavesNothingBehindWithPictureAndSound) {
+    expectNothingLeftBehind({.variant = {.platform = "desktop"}, .window = true}, 32 << 20);
+}
+
+}  // namespace
+}  // namespace voidhop
