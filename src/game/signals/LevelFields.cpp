@@ -1,8 +1,23 @@
 #include "game/signals/LevelFields.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/core/Fields.h"
 
 namespace voidhop {
+namespace {
+
+/// Beyond this a place in the level has no fractions of a pixel left to move by.
+constexpr double LARGEST_LENGTH = 1e15;
+/// The product of two such is still finite.
+constexpr double LARGEST_QUANTITY = 1e150;
+
+constexpr std::string_view LENGTHS[] = {
+    "x",       "y",       "left",         "top",      "width",    "height",
+    "cameraX", "cameraY", "gravityReach", "lowOrbit", "headSize", "path_waypoints"};
+
+}  // namespace
 
 const FieldTable<LevelVO>& borderFields() {
     static const FieldTable<LevelVO> table{
@@ -35,6 +50,15 @@ const FieldTable<LevelVO>& settingFields() {
         {"cameraZoom", &LevelVO::cameraZoom},
     };
     return table;
+}
+
+double largestValueOf(std::string_view name) {
+    // An angle of any size can be folded.
+    if (name == "angle" || name.ends_with("Angle") || name == "rotationSpeed") {
+        return std::numeric_limits<double>::max();
+    }
+    const bool isLength = name.starts_with("border") || std::ranges::count(LENGTHS, name) > 0;
+    return isLength ? LARGEST_LENGTH : LARGEST_QUANTITY;
 }
 
 }  // namespace voidhop

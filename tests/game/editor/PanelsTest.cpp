@@ -33,16 +33,17 @@ TEST_F(Panels, ThePanelsListWhatADesignerMayChange) {
                     "cameraX", "cameraY", "cameraZoom"));
 }
 
-TEST_F(Panels, WhatIsNoFiniteNumberIsRefused) {
+TEST_F(Panels, WhatNoLevelCouldStoreIsRefused) {
     const Json before = game.save();
     game.select("b");
-    for (const char* text : {"lots", "NaN", "Infinity", "1e999", "1,5"}) {
+    for (const char* text : {"lots", "NaN", "Infinity", "1e999", "-1e308", "1,5"}) {
         SCOPED_TRACE(text);
         game.apply("x", text);
         game.apply("fuelTotal", text);
         EXPECT_EQ(game.row("x").text(), "400");
         EXPECT_EQ(game.row("fuelTotal").text(), "100");
     }
+    game.apply("borderWidth", "1e16");
     game.fillIn("goldTime", "soon");
     EXPECT_EQ(game.save(), before);
 
@@ -53,7 +54,7 @@ TEST_F(Panels, WhatIsNoFiniteNumberIsRefused) {
 TEST(ExtremeNumbers, BreakNeitherTheEditorNorATrial) {
     EditedGame game(Workshop::writeWorkshop(), /*window=*/true);
     for (const char* templateName : {"asteroid_fuel_big", "comet1", "dustfield1"}) {
-        for (const char* number : {"0", "-7", "1e9", "1e300"}) {
+        for (const char* number : {"0", "-7", "1e9", "1e15", "1e150", "1e300"}) {
             SCOPED_TRACE(std::string(templateName) + " " + number);
             game.place(templateName, {560, 300});
             game.tap(Point{560, 300});

@@ -61,8 +61,9 @@ TEST(KilledWhileSaving, ProgressIsWhole) {
     Core core;
     PlayerModel& player = core.get<PlayerModel>();
     player.init();
-    expectNoKillCostsASave([&](int number) { player.levelFinished(2, 1e6 - number, 0); },
-                           [] { return 1'000'000 - readStore()["finishedLevels"]["2"][0].get<int>(); });
+    expectNoKillCostsASave(
+        [&](int number) { player.levelFinished(2, 1e6 - number, 0); },
+        [] { return 1'000'000 - readStore()["finishedLevels"]["2"][0].get<int>(); });
     EXPECT_EQ(readStore()["finishedLevels"]["1"][0], 12.5);
 }
 

@@ -9,16 +9,36 @@
 namespace voidhop {
 namespace {
 
-constexpr int KEYS[] = {key::BACKSPACE, key::TAB,       key::ENTER,     key::BACK,   key::SPACE,
-                        key::SPACE,     key::PAGE_UP,   key::PAGE_DOWN, key::END,    key::HOME,
-                        key::LEFT,      key::UP,        key::RIGHT,     key::DOWN,   key::DELETE,
-                        key::DELETE,    key::BACKQUOTE, 'B',            'B',         'F',
-                        'J',            'R',            'V',            'X'};
+constexpr int KEYS[] = {key::BACKSPACE,
+                        key::TAB,
+                        key::ENTER,
+                        key::BACK,
+                        key::SPACE,
+                        key::SPACE,
+                        key::PAGE_UP,
+                        key::PAGE_DOWN,
+                        key::END,
+                        key::HOME,
+                        key::LEFT,
+                        key::UP,
+                        key::RIGHT,
+                        key::DOWN,
+                        key::DELETE,
+                        key::DELETE,
+                        key::BACKQUOTE,
+                        'B',
+                        'B',
+                        'F',
+                        'J',
+                        'R',
+                        'V',
+                        'X'};
 
-constexpr const char* TEXTS[] = {
-    "0",    "1",     "2",      "-1",    "0.5",      "40",       "300",       "-300", "5000",
-    "1e-9", "1e-320", "100000", "1e9",   "-1e15",    "1e15",     "1e308",     "NaN",  "Infinity",
-    "",     " ",     "true",   "loop",  "pingpong", "terminal", "asteroid01", "ship", "žluť 🚀"};
+constexpr const char* TEXTS[] = {"0",        "1",          "2",    "-1",    "0.5",    "40",
+                                 "300",      "-300",       "5000", "1e-9",  "1e-320", "100000",
+                                 "1e9",      "-1e15",      "1e15", "1e150", "1e308",  "NaN",
+                                 "Infinity", "",           " ",    "true",  "loop",   "pingpong",
+                                 "terminal", "asteroid01", "ship", "žluť 🚀"};
 
 bool isFinite(Point point) {
     return std::isfinite(point.x) && std::isfinite(point.y);

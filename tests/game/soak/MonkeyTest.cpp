@@ -69,7 +69,7 @@ TEST_P(MonkeyPlays, AndThereIsAlwaysAWayBackToTheMap) {
         ASSERT_NO_FATAL_FAILURE(walkBackToTheMap(game));
         // By itself it would seldom get far along the map, or sit through a countdown.
         if (monkey.oneIn(4)) continue;
-        game.launchLevel(monkey.oneIn(2) ? ARENA : monkey.oneOf(shippedLevels()));
+        game.launchLevel(!wonAndLost() || monkey.oneIn(2) ? ARENA : monkey.oneOf(shippedLevels()));
         if (!monkey.oneIn(4)) game.pressStart();
     }
 

@@ -1,7 +1,5 @@
 #include "game/model/level/LevelDocument.h"
 
-#include <algorithm>
-
 #include "game/model/BodyFactory.h"
 #include "game/model/level/LevelSettings.h"
 #include "platform/core/Fields.h"
@@ -9,23 +7,8 @@
 namespace voidhop {
 namespace {
 
-/// Beyond this a place in the level has no fractions of a pixel left to move by.
-constexpr double LARGEST_LENGTH = 1e15;
-/// The product of two such is still finite.
-constexpr double LARGEST_QUANTITY = 1e150;
-
-constexpr std::string_view LENGTHS[] = {
-    "x",       "y",       "left",         "top",      "width",    "height",
-    "cameraX", "cameraY", "gravityReach", "lowOrbit", "headSize", "path_waypoints"};
-
 void require(bool condition, std::string_view what, std::string_view complaint) {
     if (!condition) throw std::runtime_error(std::string(what) + " " + std::string(complaint));
-}
-
-double largestValueOf(std::string_view name) {
-    // An angle of any size can be folded.
-    if (name == "angle" || name.ends_with("Angle") || name == "rotationSpeed") return HUGE_VAL;
-    return std::ranges::count(LENGTHS, name) > 0 ? LARGEST_LENGTH : LARGEST_QUANTITY;
 }
 
 void checkNumber(std::string_view name, const Json& value) {

@@ -1,5 +1,6 @@
 #include "game/view/subcomponents/editor/PropertyBar.h"
 
+#include "game/signals/LevelFields.h"
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 
@@ -90,7 +91,9 @@ Json PropertyBar::getContents() {
     Json contents = Json::object();
     for (const Row& row : rows_) {
         if (!row.input->visible) continue;
-        if (row.lastNumber && !std::isfinite(parseNumber(row.input->text()))) {
+        const bool storable =
+            std::abs(parseNumber(row.input->text())) <= largestValueOf(row.label->text());
+        if (row.lastNumber && !storable) {
             row.input->setText(*row.lastNumber);
         }
         contents[row.label->text()] = row.input->text();

@@ -30,7 +30,7 @@ public:
     void setContents(const std::vector<Property>& properties, bool showSecondary = true);
     void setParam(std::string_view key, const Json& value);
     /// The texts of the shown rows, by their keys. A row that was filled with a number and now
-    /// holds something that is no finite number first gets its old text back.
+    /// holds something that no level could store first gets its old text back.
     Json getContents();
 
     /// Also pushed by Enter in a row, which then gives up the focus.
