@@ -17,20 +17,26 @@ namespace {
 
 using namespace testing;
 
-long heapBesideTheLog() {
 #ifdef __SANITIZE_ADDRESS__
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-#else
-    const std::size_t bytes = mallinfo2().uordblks + mallinfo2().hblkhd;
-#endif
-    return static_cast<long>(bytes - logText().capacity());
+constexpr long HEAP_PRECISION_BYTES = 1024;
+
+std::size_t heapInUse() {
+    return __sanitizer_get_current_allocated_bytes();
 }
+#else
+/// The allocator counts the small blocks that it keeps at hand as in use.
+constexpr long HEAP_PRECISION_BYTES = 64 * 1024;
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+#endif
 
 struct Holdings {
     int textures = gpu::Texture::liveCount();
     int listenersAndTweens = Link::liveCount();
     int soundChannels = SoundChannel::playingCount();
-    long heapBytes = heapBesideTheLog();
+    long heapBytes = static_cast<long>(heapInUse() - logText().capacity());
 };
 
 class LongPlay : public Test {
@@ -85,7 +91,7 @@ private:
 
 TEST_F(LongPlay, LeavesNothingBehindInTheGameItself) {
     setenv("SDL_AUDIODRIVER", "none", true);
-    expectNothingLeftBehind({.variant = {.platform = "ipad"}}, 1024);
+    expectNothingLeftBehind({.variant = {.platform = "ipad"}}, HEAP_PRECISION_BYTES);
 }
 
 /// The mixer and the graphics driver let go of memory in their own time, megabytes of it.

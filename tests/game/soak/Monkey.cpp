@@ -83,7 +83,7 @@ std::vector<Monkey::Gesture> Monkey::pickMood() {
         {24, &Monkey::drag},       {8, &Monkey::pinch},        {16, &Monkey::strayFinger},
         {10, &Monkey::wheel},      {28, &Monkey::pressKey},    {20, &Monkey::fillInRow},
         {1, &Monkey::resize},      {1, &Monkey::suspend},      {2, &Monkey::idle},
-        {4, &Monkey::flyHome}};
+        {6, &Monkey::flyToTheEnd}};
     std::vector<Gesture> mood{&Monkey::tapControl, &Monkey::draw};
     for (const auto& [share, gesture] : SHARES) {
         if (oneIn(2)) mood.insert(mood.end(), share, gesture);
@@ -111,12 +111,13 @@ void Monkey::holdBody() {
     if (!oneIn(6)) send().release(at, finger);
 }
 
-/// As a player would, so that some levels are won.
-void Monkey::flyHome() {
+/// As a player would, so that some levels are won and some lost.
+void Monkey::flyToTheEnd() {
     const LevelModel& level = game_.get<LevelModel>();
-    const auto home = std::ranges::find(level.bodies(), BodyKind::HOME, &Body::kind);
-    if (home == level.bodies().end() || !scene_.updatesEnabled()) return;
-    const Point at = reach(**home);
+    const BodyKind kind = oneIn(2) ? BodyKind::HOME : BodyKind::BLACK_HOLE;
+    const auto goal = std::ranges::find(level.bodies(), kind, &Body::kind);
+    if (goal == level.bodies().end() || !scene_.updatesEnabled()) return;
+    const Point at = reach(**goal);
     send().releaseAll();
     send().press(at);
     // For as long as the level runs, within reason.

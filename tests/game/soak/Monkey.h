@@ -36,7 +36,7 @@ private:
     void tapControl();
     void tapAnywhere();
     void holdBody();
-    void flyHome();
+    void flyToTheEnd();
     void drag();
     void pinch();
     void strayFinger();
