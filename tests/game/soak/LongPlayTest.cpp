@@ -42,6 +42,9 @@ struct Holdings {
 class LongPlay : public Test {
 protected:
     void expectNothingLeftBehind(const GameOptions& options, long heapSlackBytes) {
+        // Channels play without a device too. One that runs in real time would lag far behind the
+        // test's clock, and hold on to voices that have ended.
+        setenv("SDL_AUDIODRIVER", "none", true);
         writeArena();
         storeOpenCampaign();
         draws_ = options.window;
@@ -90,12 +93,11 @@ private:
 };
 
 TEST_F(LongPlay, LeavesNothingBehindInTheGameItself) {
-    setenv("SDL_AUDIODRIVER", "none", true);
     expectNothingLeftBehind({.variant = {.platform = "ipad"}}, HEAP_PRECISION_BYTES);
 }
 
-/// The mixer and the graphics driver let go of memory in their own time, megabytes of it.
-TEST_F(LongPlay, LeavesNothingBehindWithPictureAndSound) {
+/// The graphics driver takes and lets go of memory in its own time, megabytes of it.
+TEST_F(LongPlay, LeavesNothingBehindWhenDrawn) {
     expectNothingLeftBehind({.variant = {.platform = "desktop"}, .window = true}, 32 << 20);
 }
 
