@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/app/Clock.h"
 #include "platform/core/Numbers.h"
 
 namespace voidhop {
 namespace {
 
 constexpr int CELL_PIXELS = 4;
-constexpr int MAX_IDLE_FRAMES = 60;
+constexpr double MAX_IDLE_MS = 2000;
 
 std::set<GlTexture*>& allTextures() {
     // Never destroyed, since textures in static caches leave it at exit.
@@ -37,7 +38,7 @@ BitmapData fitted(const BitmapData& bitmap) {
 }  // namespace
 
 GlTexture::GlTexture(const BitmapData& source, Owner owner)
-    : width(source.width()), height(source.height()), owner_(owner) {
+    : width(source.width()), height(source.height()), owner_(owner), lastUsedMs_(Clock::now()) {
     if (!source.rect().empty()) source_ = source;
     allTextures().insert(this);
 }
@@ -48,7 +49,7 @@ GlTexture::~GlTexture() {
 }
 
 bool GlTexture::upload() {
-    idleFrames_ = 0;
+    lastUsedMs_ = Clock::now();
     if (!source_) return id_ != 0;
 
     const BitmapData bitmap = fitted(*source_);
@@ -124,7 +125,7 @@ void GlTexture::releaseAll(Owner owner) {
 void GlTexture::endFrame() {
     for (GlTexture* texture : allTextures()) {
         if (texture->owner_ != Owner::DisplayList || texture->released()) continue;
-        if (++texture->idleFrames_ > MAX_IDLE_FRAMES) texture->release();
+        if (Clock::hasPassed(texture->lastUsedMs_, MAX_IDLE_MS)) texture->release();
     }
 }
 

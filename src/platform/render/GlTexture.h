@@ -48,7 +48,7 @@ private:
     Owner owner_;
     std::optional<BitmapData> source_;
     unsigned id_ = 0;
-    int idleFrames_ = 0;
+    double lastUsedMs_;
     bool hasMipmaps_ = false;
     bool opaque_ = false;
     /// For each cell of a coarse grid, whether anything is drawn in it.
