@@ -74,8 +74,7 @@ bool mayShow(const Corners& corners) {
 
 QuadBatch::QuadBatch()
     : plainProgram_(buildProgram("color = tint;")),
-      texturedProgram_(buildProgram("color = texel() * tint;")),
-      cutOutProgram_(buildProgram("color = texel(); if (color.a < 0.1) discard;")) {
+      texturedProgram_(buildProgram("color = texel() * tint;")) {
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
@@ -121,7 +120,7 @@ void QuadBatch::add(const std::shared_ptr<GlTexture>& texture, const PaintedQuad
 void QuadBatch::flush() {
     if (!vertices_.empty() && (!texture_ || texture_->upload())) {
         if (texture_) texture_->bind();
-        glUseProgram(!texture_ ? plainProgram_ : cutOut_ ? cutOutProgram_ : texturedProgram_);
+        glUseProgram(program());
         applyBlend();
         glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(Vertex), vertices_.data(),
                      GL_STREAM_DRAW);
@@ -131,6 +130,15 @@ void QuadBatch::flush() {
     vertices_.clear();
     texture_.reset();
     translucent_ = false;
+}
+
+unsigned QuadBatch::program() {
+    if (!texture_) return plainProgram_;
+    if (!cutOut_) return texturedProgram_;
+    // Hardly any mask is a picture, so this one is not worth holding up the start for.
+    if (!cutOutProgram_)
+        cutOutProgram_ = buildProgram("color = texel(); if (color.a < 0.1) discard;");
+    return cutOutProgram_;
 }
 
 void QuadBatch::applyBlend() const {

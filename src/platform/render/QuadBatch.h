@@ -33,6 +33,7 @@ private:
         std::array<std::uint8_t, 4> color;
     };
 
+    unsigned program();
     void applyBlend() const;
 
     std::vector<Vertex> vertices_;
@@ -42,7 +43,8 @@ private:
     bool cutOut_ = false;
     Point size_;
     int drawCalls_ = 0;
-    unsigned plainProgram_, texturedProgram_, cutOutProgram_;
+    unsigned plainProgram_, texturedProgram_;
+    unsigned cutOutProgram_ = 0;
     unsigned buffer_ = 0;
 };
 
