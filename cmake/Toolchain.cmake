@@ -49,7 +49,7 @@ endfunction()
 # voidhop_tier(name folder...): a library of every source below the folders.
 function(voidhop_tier name)
     voidhop_sources(sources ${ARGN})
-    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
+    add_library(${name} STATIC ${sources})
 endfunction()
 
 # voidhop_program(name SOURCES file... LINK library...): an executable in bin/.
