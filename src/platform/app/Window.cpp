@@ -24,6 +24,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The leak checker's record of the drivers' thread-local blocks goes stale here, and walking it
+// at exit crashes the checker itself; it scans the threads' memory well enough without.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace voidhop {
