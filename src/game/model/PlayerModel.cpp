@@ -38,8 +38,13 @@ Record parseRecord(const Json& stored) {
     }
     if (record.empty() || record == Json::array({0, 0})) return std::nullopt;
 
-    const int award = record.size() == 3 ? toInt(record[2]) : ScoreVO::AWARD_BRONZE;
-    return LevelResult{record[0], record[1], award};
+    const Json award = record.size() == 3 ? record[2] : Json(ScoreVO::AWARD_BRONZE);
+    // The award picks the medal that the map and the results show; a finished level has one.
+    if (award != ScoreVO::AWARD_BRONZE && award != ScoreVO::AWARD_SILVER &&
+        award != ScoreVO::AWARD_GOLD) {
+        throw std::runtime_error("no known award");
+    }
+    return LevelResult{record[0], record[1], toInt(award)};
 }
 
 Json toJson(const ProgressTable& progress) {

@@ -34,7 +34,8 @@ TEST_F(Progress, FirstRunOpensLevelOneWithBothSwitchesOn) {
 
 TEST_F(Progress, ImportsOlderFormsAndSkipsOnlyTheRecordsItCannotRead) {
     storeProgress(R"({"1": 42.5, "2": [30, 2], "3": 0, "4": [0, 0], "5": [0, 0, 3],
-                      "6": "fast", "7": [1], "8": [1, "x", 1], "9": null, "nine": [], "10": []})");
+                      "6": "fast", "7": [1], "8": [1, "x", 1], "9": null, "nine": [], "10": [],
+                      "11": [20, 0, 0], "12": [20, 0, 7], "13": [20, 0, 2.5]})");
     player.init();
 
     EXPECT_EQ(readStore()["finishedLevels"], parseJson(R"({"1": [42.5, 0, 1], "2": [30, 2, 1],
