@@ -30,7 +30,11 @@ void AppViewMediator::onRegister() {
 void AppViewMediator::onAppInited() {
     for (const auto& screen : view_.variant.screens.create()) addView(screen);
     addView(std::make_shared<ErrorView>());
-    if (Settings::DO_USE_DEBUG_VIEW) addView(std::make_shared<DebugView>());
+    if (Settings::DO_USE_DEBUG_VIEW) {
+        const auto debugView = std::make_shared<DebugView>();
+        addView(debugView);
+        debugView->visible = false;
+    }
 }
 
 void AppViewMediator::addView(const std::shared_ptr<DisplayObject>& view) {
