@@ -110,7 +110,7 @@ void LevelModel::build(bool firstStart) {
 void LevelModel::beginRun() {
     if (run_) run_->abandon();
     run_ = std::make_shared<LevelRun>(
-        *signals_, parameters_,
+        *signals_, parameters_, pathGuide_,
         LevelRun::Endings{[this] { complete(); },
                           [this](const Failure& failure) { endGame(failure); }});
     finished = false;

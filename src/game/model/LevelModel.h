@@ -80,6 +80,8 @@ private:
     std::unique_ptr<Json> globalSettings_;
     std::unique_ptr<Json> levelData_;
     LevelVO parameters_;
+    /// Refilled by every step, of every level, so a listener copies what it keeps.
+    PathGuideVO pathGuide_;
     bool draft_ = false;
     std::shared_ptr<LevelRun> run_;
 };

@@ -69,6 +69,28 @@ TEST_F(LevelRunTest, AReturnToACheckpointCountsAgainstTheAward) {
     }
 }
 
+TEST(Award, TheLimitsAreStrictAndGoldDoesNotNeedSilver) {
+    struct Case {
+        double time, checkpointsUsed, silverTime, silverCheckpoints, goldTime, goldCheckpoints;
+        int award;
+    };
+    const Case cases[] = {
+        {4.9, 0, 8, 1, 5, 0, ScoreVO::AWARD_GOLD},   {4.9, 1, 8, 1, 5, 0, ScoreVO::AWARD_SILVER},
+        {5, 0, 8, 1, 5, 0, ScoreVO::AWARD_SILVER},   {8, 0, 8, 1, 5, 0, ScoreVO::AWARD_BRONZE},
+        {4.9, 2, 8, 1, 5, 0, ScoreVO::AWARD_BRONZE}, {4, 1, 3, 0, 8, 1, ScoreVO::AWARD_GOLD},
+        {1, 0, 0, 0, 0, 0, ScoreVO::AWARD_BRONZE},
+    };
+    for (const Case& c : cases) {
+        const ScoreVO score{.time = c.time,
+                            .checkpointsUsed = c.checkpointsUsed,
+                            .silverTime = c.silverTime,
+                            .goldTime = c.goldTime,
+                            .silverCheckpoints = c.silverCheckpoints,
+                            .goldCheckpoints = c.goldCheckpoints};
+        EXPECT_EQ(score.earnedAward(), c.award) << c.time << " s, " << c.checkpointsUsed;
+    }
+}
+
 TEST_F(LevelRunTest, EachFailureIsReportedOnceAndLeavesTheJetsOff) {
     const std::pair<const char*, const char*> hazards[] = {
         {R"("template": "blackhole1", "x": 300)", ScoreVO::FAIL_BLACKHOLE},
@@ -212,6 +234,29 @@ TEST_F(LevelRunTest, SnapshotsFollowTheShipAndRenewTheRestEveryThirteenthStep) {
 
     runUntil([&] { return !ship().hasOrbitalParent(); });
     EXPECT_THAT(snapshots.back()->ship, FieldsAre(_, _, _, "left_orbit", "rock", ""));
+}
+
+TEST_F(LevelRunTest, OneGuideIsDrawnInEveryStepButSentOnlyWhileThereIsFuel) {
+    play(ROCK_AND_HOME);
+    const PathGuideVO* guide = nullptr;
+    int sent = 0;
+    const Connection drawn = get<DrawPathGuideSig>().add([&](const PathGuideVO& received) {
+        guide = &received;
+        ++sent;
+    });
+    touch("home");
+    step();
+    ASSERT_EQ(sent, 1);
+    ASSERT_EQ(guide->kind, PathGuideVO::KIND_ARCLINE);
+    const double before = guide->a1;
+
+    // Without fuel the ship goes round the rock, and the guide with it.
+    ship().fuel = 0;
+    run(3);
+    EXPECT_EQ(sent, 1);
+    EXPECT_NE(guide->a1, before);
+    EXPECT_EQ(guide->a1, ship().prevParentShipAngle);
+    EXPECT_EQ(guide->p2, body("home")->position());
 }
 
 TEST_F(LevelRunTest, ALongStepMovesThingsByOneFrameOnly) {

@@ -30,9 +30,11 @@ double exitSpeed(const BodyOrbitable& exit, double entrySpeed) {
 
 }  // namespace
 
-LevelRun::LevelRun(LevelSignals& signals, const LevelVO& parameters, Endings endings)
+LevelRun::LevelRun(LevelSignals& signals, const LevelVO& parameters, PathGuideVO& pathGuide,
+                   Endings endings)
     : signals_(signals),
       parameters_(parameters),
+      pathGuide_(pathGuide),
       endings_(std::move(endings)),
       refuelling_(signals.tankShip),
       snapshots_(parameters.id, bodies_) {}
@@ -219,7 +221,9 @@ void LevelRun::sendGauges(const BodyShip& ship) {
 
 void LevelRun::sendPathGuide(const BodyShip& ship) {
     const auto target = ship.getTargetBody();
-    if (target && ship.fuel > 0) signals_.drawPathGuide.dispatch(pathGuide(ship, *target));
+    if (!target) return;
+    fillPathGuide(pathGuide_, ship, *target);
+    if (ship.fuel > 0) signals_.drawPathGuide.dispatch(pathGuide_);
 }
 
 }  // namespace voidhop

@@ -29,7 +29,9 @@ public:
         std::function<void(const Failure&)> failed;
     };
 
-    LevelRun(LevelSignals& signals, const LevelVO& parameters, Endings endings);
+    /// `pathGuide` is the one guide that every step draws afresh and sends.
+    LevelRun(LevelSignals& signals, const LevelVO& parameters, PathGuideVO& pathGuide,
+             Endings endings);
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;
 
@@ -69,6 +71,7 @@ private:
 
     LevelSignals& signals_;
     const LevelVO& parameters_;
+    PathGuideVO& pathGuide_;
     Endings endings_;
 
     LevelBodies bodies_;

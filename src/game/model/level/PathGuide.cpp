@@ -13,22 +13,25 @@ double signedOrbitRadius(const Body& body) {
 
 }  // namespace
 
-PathGuideVO pathGuide(const BodyShip& ship, const Body& target) {
+void fillPathGuide(PathGuideVO& guide, const BodyShip& ship, const Body& target) {
     const auto parent = ship.getOrbitalParent();
     if (!parent || ship.hasReachedDeorbitAngle()) {
-        return {.p1 = ship.position(), .p2 = ship.prevTangentPoint, .kind = PathGuideVO::KIND_LINE};
+        guide.kind = PathGuideVO::KIND_LINE;
+        guide.p1 = ship.position();
+        guide.p2 = ship.prevTangentPoint;
+        return;
     }
-    const double radius = signedOrbitRadius(*parent);
+    guide.p1 = parent->position();
+    guide.r1 = signedOrbitRadius(*parent);
     if (parent.get() == &target) {
-        return {.p1 = parent->position(), .r1 = radius, .kind = PathGuideVO::KIND_CIRCLE};
+        guide.kind = PathGuideVO::KIND_CIRCLE;
+        return;
     }
-    return {.p1 = parent->position(),
-            .p2 = target.position(),
-            .r1 = radius,
-            .r2 = signedOrbitRadius(target),
-            .a1 = ship.prevParentShipAngle,
-            .a2 = GeometryUtils::trimRad(ship.deorbitAngle + (radius > 0 ? -PI / 2 : PI / 2)),
-            .kind = PathGuideVO::KIND_ARCLINE};
+    guide.kind = PathGuideVO::KIND_ARCLINE;
+    guide.p2 = target.position();
+    guide.r2 = signedOrbitRadius(target);
+    guide.a1 = ship.prevParentShipAngle;
+    guide.a2 = GeometryUtils::trimRad(ship.deorbitAngle + (guide.r1 > 0 ? -PI / 2 : PI / 2));
 }
 
 }  // namespace voidhop
