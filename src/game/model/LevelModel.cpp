@@ -103,6 +103,8 @@ void LevelModel::build(bool firstStart) {
     const LevelVO built = parameters_;
     signals_->restartedLevel.dispatch(built);
     buildBodies();
+    finished = false;
+    checkpointModel_.reset();
     signals_->levelBuildingComplete.dispatch(built);
     run_->sendFullSnapshot();
 }
@@ -113,8 +115,6 @@ void LevelModel::beginRun() {
         *signals_, parameters_, pathGuide_,
         LevelRun::Endings{[this] { complete(); },
                           [this](const Failure& failure) { endGame(failure); }});
-    finished = false;
-    checkpointModel_.reset();
 }
 
 void LevelModel::buildBodies() {
@@ -133,9 +133,11 @@ void LevelModel::buildBodies() {
     }
 }
 
+/// Announced with the place that it is about to take, before it takes it.
 void LevelModel::addBody(const std::shared_ptr<Body>& body) {
-    run_->bodies().add(body);
+    body->level = static_cast<int>(bodies().size());
     signals_->bodyBuilt.dispatch(body);
+    run_->bodies().add(body);
 }
 
 // Playing.
