@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "game/utils/GeometryUtils.h"
 #include "game/view/subcomponents/gpu/GpuAtlas.h"
 #include "game/view/subcomponents/gpu/GpuPathGuide.h"
 #include "game/view/subcomponents/gpu/GpuSpeedometer.h"
@@ -115,6 +116,45 @@ TEST_F(AtATank, ACheckpointTakesTheShipOff) {
     EXPECT_FALSE(carried());
     EXPECT_NEAR((game.onScreen("ship") - game.onScreen("tank")).length(), 190, 10);
 }
+
+/// The planet's sense of turn, and the side of the ship on which the grip stands for it.
+using DockingHome = testing::TestWithParam<std::pair<double, int>>;
+
+TEST_P(DockingHome, TheGripReachesPastTheLowOrbitAheadOfTheShipInTheSenseOfTurn) {
+    const auto [rotationSpeed, direction] = GetParam();
+    writeFixture(R"([{"template": "home1", "object_id": "home", "x": 1100, "y": 1000,
+                      "lowOrbit": 90, "rotationSpeed": )" +
+                 std::to_string(rotationSpeed) + "}]");
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    const Recording dockings(game.get<DockShipSig>());
+    game.holdBody("home");
+    ASSERT_TRUE(game.stepUntil([&] { return !dockings.empty(); }));
+    game.wait(1);
+
+    // Both ride in the planet's turning layer, so this holds for as long as they are docked.
+    const BodySpriteBase& ship = game.sprite("ship");
+    std::vector<const GpuAtlas*> grips;
+    for (const GpuAtlas* atlas : game.findAll<GpuAtlas>()) {
+        if (game.sprite("home").contains(*atlas) && !ship.contains(*atlas)) grips.push_back(atlas);
+    }
+    ASSERT_EQ(grips.size(), 1u);
+    const GpuAtlas& grip = *grips.front();
+    const Container& layer = *grip.parent();
+    ASSERT_EQ(ship.parent(), &layer);
+    EXPECT_LT(layer.childIndex(ship), layer.childIndex(grip));
+    EXPECT_NEAR(grip.position().length(), 100, 1e-9);
+    const double heading = GeometryUtils::heading({}, grip.position());
+    EXPECT_NEAR(GeometryUtils::trimRad(heading - GeometryUtils::heading({}, ship.position())),
+                GeometryUtils::trimRad(0.25 * direction), 1e-9);
+    EXPECT_NEAR(GeometryUtils::trimRad(grip.rotation - heading),
+                GeometryUtils::trimRad(0.5847 * direction), 1e-4);
+    EXPECT_EQ(grip.scaleX, direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, DockingHome,
+                         testing::Values(std::pair{0.5, 1}, std::pair{0.0, -1},
+                                         std::pair{-0.5, -1}));
 
 class ThroughAWormhole : public testing::Test {
 protected:

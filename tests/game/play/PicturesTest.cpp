@@ -1,7 +1,9 @@
 #include "PlayFixture.h"
 #include "game/model/ConfigModel.h"
+#include "game/view/subcomponents/gpu/GpuAtlas.h"
 #include "game/view/subcomponents/gpu/GpuSubdividedImage.h"
 #include "game/view/subcomponents/gpu/sprites/OrbitRings.h"
+#include "game/view/subcomponents/scene/SceneTime.h"
 #include "platform/gpu/ParticleSystem.h"
 
 namespace voidhop {
@@ -153,6 +155,40 @@ TEST(Pictures, TilesCoverATextureExactly) {
     EXPECT_EQ(grid->children().back()->boundsInParent(), (Rect{96, 64, 4, 6}));
     grid->setTexture({});
     EXPECT_EQ(grid->numChildren(), 0);
+}
+
+TEST(Pictures, AnAtlasCutsWholeFramesRowByRowAndLoopsOnlyWhenAsked) {
+    // Ten frames across and two down; the 4 pixels left at the bottom are not a row.
+    const gpu::Texture sheet(BitmapData(520, 160));
+    GpuAtlas atlas(sheet, 52, 78, 15);
+    atlas.addAnimation("boost", {10, 11, 12, 13});
+    atlas.addAnimation("edge", {19, 20});
+    const auto& boost = dynamic_cast<gpu::FrameClip&>(*atlas.children()[0]);
+    const auto& edge = dynamic_cast<gpu::FrameClip&>(*atlas.children()[1]);
+    int passes = 0;
+    const Connection counting = atlas.completed.add([&] { ++passes; });
+    SceneTime::timeElapsed = 1.0 / 15;
+
+    atlas.update();
+    EXPECT_FALSE(boost.visible || edge.visible);
+    atlas.playAnimation("boost");
+    EXPECT_EQ(boost.texture, sheet.region({0, 78, 52, 78}));
+    for (int frame = 1; frame < 4; ++frame) atlas.update();
+    EXPECT_EQ(boost.currentFrame(), 3);
+    EXPECT_EQ(passes, 0);
+    atlas.update();
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(boost.currentFrame(), 0) << "it loops";
+
+    atlas.playAnimation("edge", /*loop=*/false);
+    EXPECT_FALSE(boost.visible);
+    EXPECT_EQ(edge.texture, sheet.region({468, 78, 52, 78}));
+    atlas.update();
+    EXPECT_EQ(edge.texture, gpu::Texture()) << "beyond the sheet";
+    atlas.update();
+    atlas.update();
+    EXPECT_EQ(edge.currentFrame(), 1);
+    EXPECT_TRUE(edge.visible);
 }
 
 TEST(Pictures, MissingImagesAndOutsizedThingsLeaveTheLevelPlayable) {
