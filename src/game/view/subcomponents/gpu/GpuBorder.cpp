@@ -34,11 +34,12 @@ void GpuBorder::setBorder(const Rect& border) {
 void GpuBorder::darkenOutside(const Rect& border) {
     const auto inner = cornersOf(border);
     const auto outer = cornersOf(border.grown(FADE_REACH));
-    fade_->removeChildren();
+    // Made once for the scene; a restart only moves their corners.
+    while (fade_->numChildren() < 4) fade_->add<gpu::Quad>(0, 0, 0x000000);
     for (int side = 0; side < 4; ++side) {
         const int next = (side + 1) % 4;
-        const auto quad = fade_->add<gpu::Quad>(0, 0, 0x000000);
-        quad->corners = {outer[side], outer[next], inner[side], inner[next]};
+        auto& quad = static_cast<gpu::Quad&>(*fade_->children()[side]);
+        quad.corners = {outer[side], outer[next], inner[side], inner[next]};
     }
 }
 
