@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "game/model/ConfigModel.h"
 #include "game/utils/GeometryUtils.h"
 #include "game/view/subcomponents/gpu/GpuAtlas.h"
 #include "game/view/subcomponents/gpu/GpuPathGuide.h"
@@ -247,6 +248,38 @@ TEST(Guide, PutsArrowsAlongTheOrbitInItsDirection) {
     EXPECT_EQ(line.rotation, 0);
     marks(arc(110, -110));
     EXPECT_NEAR(line.rotation, std::atan2(220 * std::cos(0.5), 900 - 220 * std::sin(0.5)), 1e-9);
+}
+
+TEST(Guide, RedrawsOncePerPeriodAndAtOnceWhenItComesBack) {
+    writeFixture(NEAR_HOME);
+    PlayedGame game;
+    game.launchLevel(LEVEL);
+    GpuSpaceView& scene = game.scene();
+    const auto& guide = game.find<GpuPathGuide>();
+    const auto circle = [](double radius) {
+        return PathGuideVO{.p1 = {800, 1000}, .r1 = radius, .kind = PathGuideVO::KIND_CIRCLE};
+    };
+    // Wipes the drawing, so that only a redraw shows marks again.
+    const auto redrawn = [&](const PathGuideVO& path) {
+        for (const auto& mark : guide.children()) mark->visible = false;
+        scene.drawGuide(path);
+        return std::ranges::any_of(guide.children(), &DisplayObject::visible);
+    };
+    const double period = ConfigModel::PATH_UPDATE_PERIOD;
+
+    scene.hideGuide();
+    EXPECT_TRUE(redrawn(circle(150)));
+    scene.update(period / 2);
+    EXPECT_FALSE(redrawn(circle(100)));
+    scene.update(period);
+    EXPECT_TRUE(redrawn(circle(100)));
+    scene.update(10 * period);
+    EXPECT_FALSE(redrawn(circle(100)));
+    game.camera().updateZoom(0.5);
+    EXPECT_TRUE(redrawn(circle(100)));
+
+    scene.hideGuide();
+    EXPECT_TRUE(redrawn(circle(100)));
 }
 
 }  // namespace
