@@ -243,6 +243,7 @@ TEST(Guide, PutsArrowsAlongTheOrbitInItsDirection) {
     EXPECT_EQ(marks({.kind = PathGuideVO::KIND_LINE}), 0);
     EXPECT_EQ(marks(arc(-110, -110)), 1 + 22);
     EXPECT_EQ(marks(arc(110, 110)), 1 + 6);
+    EXPECT_EQ(marks({{}, {900, 0}, -110, -110, 0, 2 * PI, PathGuideVO::KIND_ARCLINE}), 1 + 27);
 
     const DisplayObject& line = *guide.children().front();
     EXPECT_EQ(line.rotation, 0);

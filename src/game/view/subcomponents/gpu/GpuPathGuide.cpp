@@ -27,6 +27,12 @@ gpu::Texture dotLineTexture() {
     return texture;
 }
 
+/// From 0 to 2π is once round, whichever way the orbit runs.
+double arcSweep(const PathGuideVO& path) {
+    if (path.a1 == 0 && path.a2 == 2 * PI) return 2 * PI;
+    return guide::sweep(path.r1, path.a1, path.a2);
+}
+
 }  // namespace
 
 GpuPathGuide::GpuPathGuide()
@@ -61,7 +67,7 @@ void GpuPathGuide::draw(const PathGuideVO& path) {
         case PathGuideVO::KIND_LINE: drawLine(path.p2, path.p1); break;
         case PathGuideVO::KIND_ARCLINE:
             drawLine(guide::leavePoint(path), guide::arrivalPoint(path));
-            drawArc(path.p1, path.r1, guide::sweep(path.r1, path.a1, path.a2), path.a2);
+            drawArc(path.p1, path.r1, arcSweep(path), path.a2);
             break;
     }
 }
