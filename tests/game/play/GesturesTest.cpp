@@ -131,5 +131,24 @@ TEST_F(Gestures, AWiderStageMovesTheButtonsAndTheWindows) {
     EXPECT_THAT(Game::centerOf(game.windows().endMenu), IsNear(Point{700, 384}, 1));
 }
 
+TEST(UnderThePauseMenu, ATouchInItsCornerIsIgnoredAndOneElsewhereStillCounts) {
+    writeFixture(ROCK_AND_HOME);
+    PlayedGame game;
+    game.startLevel(LEVEL);
+    Recording changes(game.get<ChangeTargetSig>());
+    const auto targetOfTap = [&](Point at) {
+        changes.clear();
+        game.tap(at);
+        return changes.empty() ? nullptr : changes.front().target;
+    };
+    // Within the home's reach, between the menu's two panels.
+    const Point besideThePanels{1018, 315};
+    ASSERT_EQ(targetOfTap(besideThePanels), game.body("home"));
+
+    game.tap(*game.hud().pauseButton);
+    EXPECT_EQ(targetOfTap(besideThePanels), nullptr);
+    EXPECT_EQ(targetOfTap(game.onScreen("rock")), game.body("rock"));
+}
+
 }  // namespace
 }  // namespace voidhop
