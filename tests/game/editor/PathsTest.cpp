@@ -42,6 +42,21 @@ TEST_F(Paths, WaypointsAreAddedAfterTheSelectionDraggedAndDeleted) {
     EXPECT_THAT(game.body("a")->path_waypoints, IsEmpty());
 }
 
+TEST_F(Paths, ASecondDeleteAfterAWaypointTakesNothingMore) {
+    game.tap(Point{530, 640});
+    game.pressKey(key::DELETE);
+    game.pressKey(key::DELETE);
+    EXPECT_EQ(editor.handles->target(), nullptr);
+    EXPECT_TRUE(editor.propertyBar->visible);
+
+    EXPECT_THAT(namesIn(game.save()["bodies"]), ElementsAre("a", "b", "ship", "c"));
+    EXPECT_THAT(stored("c"), ElementsAre(Point{400, 570}, Point{530, 500}, Point{530, 420}));
+
+    // The body is still the one that the panel edits.
+    game.apply("x", "390");
+    EXPECT_EQ(game.body("c")->x, 390);
+}
+
 TEST_F(Paths, WorkOnTheWaypointsKeepsWhatWasTypedMeanwhile) {
     game.select("c");
     game.fillIn("path_type", "loop");

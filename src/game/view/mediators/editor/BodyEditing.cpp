@@ -58,9 +58,12 @@ void BodyEditing::place(Point at) {
 void BodyEditing::deleteSelection() {
     EditorSelection& selection = view_.selection;
     if (selection.isTargetWaypoint()) {
+        // The waypoint stays selected, and so does its body's panel, with nothing left to drag: a
+        // second press of the key must not take the whole body as well.
+        if (!selection.currentEditSprite()->parent()) return;
         view_.paths->deleteWaypointTarget();
-        sendPlacement();
-        return select(selection.currentBodySprite());
+        view_.handles->setTarget(nullptr);
+        return sendPlacement();
     }
 
     Bodies doomed;
