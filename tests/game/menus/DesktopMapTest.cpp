@@ -78,6 +78,26 @@ TEST_F(DesktopMap, TheMarkerStaysOnItsNodeThroughAResize) {
     EXPECT_EQ(game.find<TextField>("level_text").parent()->position(), placeOf(3));
 }
 
+TEST_F(DesktopMap, AMarkerBesideAnEdgeShowsItsWholeLabelAndStillPointsAtItsNode) {
+    const double width = game.stage().stageWidth();
+    // Each node just whole on the stage.
+    for (const auto& [id, x] : {std::pair(27, width - 15), {2, 15.0}}) {
+        // The layers follow the pointer at different speeds, so the node comes closer by steps.
+        for (int step = 0; step < 40; ++step) view.drag(x - placeOf(id).x);
+        ASSERT_NEAR(placeOf(id).x, x, 0.5);
+        game.hover(placeOf(id));
+        const auto labels = game.findAll<TextField>("level_text");
+        const auto shown =
+            std::ranges::find_if(labels, [](auto* label) { return Game::isShown(*label); });
+        ASSERT_NE(shown, labels.end());
+        const TextField& label = **shown;
+        EXPECT_EQ(label.text(), "LEVEL " + std::string(id < 10 ? "0" : "") + std::to_string(id));
+        EXPECT_EQ(label.parent()->position(), placeOf(id));
+        EXPECT_GE(label.localToGlobal({0, 0}).x, 0) << id;
+        EXPECT_LE(label.localToGlobal({label.width(), 0}).x, width) << id;
+    }
+}
+
 TEST_F(DesktopMap, TheFullScreenSwitchWorksAndIsNotSaved) {
     const Recording saves(game.get<SaveSettingsSig>());
     const Clip& checkbox = *view.settingsMenu->checkboxFullscreen();

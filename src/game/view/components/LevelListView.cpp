@@ -23,6 +23,10 @@ constexpr double BACKGROUND_TRAVEL = (LEFT_END_OFFSET - RIGHT_END_OFFSET) * PARA
 constexpr double MARGIN = 10;
 /// From a node to the edge of the stage, for its marker to be seen whole.
 constexpr double MARKER_ROOM = 70;
+/// From a marker's tip to either side of its box, and a little room beyond.
+constexpr double MARKER_HALF_WIDTH = 56;
+/// How far the box can slide before the tip leaves its straight lower edge.
+constexpr double MARKER_SLIDE = 37;
 
 int frameOf(LevelMapView::Status status) {
     if (status == LevelMapView::Status::Finished) return 1;
@@ -182,8 +186,18 @@ void LevelListView::updateTarget() {
 void LevelListView::placeMarker(Clip& marker, std::optional<int> id) const {
     marker.visible = id.has_value();
     if (!id) return;
-    marker.setPosition(placeOf(*id));
-    marker.textField("level_text").setText((*id < 10 ? "LEVEL 0" : "LEVEL ") + std::to_string(*id));
+    const Point place = placeOf(*id);
+    marker.setPosition(place);
+    TextField& label = marker.textField("level_text");
+    label.setText((*id < 10 ? "LEVEL 0" : "LEVEL ") + std::to_string(*id));
+
+    // Beside an edge of the stage the box moves inward, while the tip stays on the node.
+    const double width = stage()->stageWidth();
+    const double inside = std::clamp(place.x, MARKER_HALF_WIDTH,
+                                     std::max(MARKER_HALF_WIDTH, width - MARKER_HALF_WIDTH));
+    const double slide = std::clamp(inside - place.x, -MARKER_SLIDE, MARKER_SLIDE);
+    marker.clip("box").x = slide;
+    label.x = slide - label.width() / 2;
 }
 
 void LevelListView::drawPath() {
