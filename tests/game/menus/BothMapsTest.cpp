@@ -28,6 +28,10 @@ TEST_P(EitherMap, LaunchesOnARunningCanvasAndAnswersNextLevel) {
     game.launchLevel(2);
     EXPECT_THAT(game.launched, ElementsAre(1, 2));
     EXPECT_FALSE(game.map().visible);
+    const char* line = options.variant.platform == "desktop"
+                           ? R"(\(--\) +loading level 2)"
+                           : R"(\(--\) +Gpu found! loading level 2)";
+    EXPECT_THAT(logText(), ContainsRegex(line));
 }
 
 TEST_P(EitherMap, ComesBackAndWorksWhenTheLevelCannotBeLoaded) {

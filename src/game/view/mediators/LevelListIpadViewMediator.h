@@ -11,7 +11,7 @@ namespace voidhop {
 class LevelListIpadViewMediator : public LevelMapMediator {
 public:
     LevelListIpadViewMediator(LevelListIpadView& view, Injector& injector)
-        : LevelMapMediator(view, injector), view_(view) {}
+        : LevelMapMediator(view, injector, "Gpu found! loading level"), view_(view) {}
 
     void onRegister() override;
 

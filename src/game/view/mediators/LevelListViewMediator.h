@@ -10,7 +10,7 @@ namespace voidhop {
 class LevelListViewMediator : public LevelMapMediator {
 public:
     LevelListViewMediator(LevelListView& view, Injector& injector)
-        : LevelMapMediator(view, injector), view_(view) {}
+        : LevelMapMediator(view, injector, "loading level"), view_(view) {}
 
     void onRegister() override;
 

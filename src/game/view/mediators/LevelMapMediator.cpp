@@ -90,7 +90,7 @@ void LevelMapMediator::onEnterFrame(double factor) {
     if (!waitingForCanvas_) return onFrame(factor / Settings::FRIM_TARGET_FPS);
     if (!GpuCanvas::running()) return;
     const int id = *std::exchange(waitingForCanvas_, {});
-    Logger::info("Gpu found! loading level", id);
+    Logger::info(launchLine_, id);
     signals_.loadLevel.dispatch(id);
 }
 

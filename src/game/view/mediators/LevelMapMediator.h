@@ -36,8 +36,9 @@ protected:
         LevelLoadFailedSig& levelLoadFailed;
     };
 
-    LevelMapMediator(LevelMapView& map, Injector& injector)
-        : signals_(*injector.create<Signals>()), map_(map) {}
+    /// `launchLine` is logged as a level is sent to be loaded, before its id.
+    LevelMapMediator(LevelMapView& map, Injector& injector, std::string_view launchLine)
+        : signals_(*injector.create<Signals>()), map_(map), launchLine_(launchLine) {}
 
     virtual void showLevels(const LevelList& levels) = 0;
     /// Called once, when the map has built its screen.
@@ -64,6 +65,7 @@ private:
     void onLoadFailed();
 
     LevelMapView& map_;
+    std::string_view launchLine_;
     int sector_ = 1;
     bool levelAssetsReady_ = false;
     std::optional<int> waitingForAssets_;
