@@ -8,7 +8,7 @@ def in_order(*texts):
 
 
 YOUR_SHIP = in_order("YOUR SHIP", "LA TUA NAVE", "VOTRE VAISSEAU", "TU NAVE", "DEIN SCHIFF", "TVOJE LOĎ")
-HOME = in_order("HOME", "CASA", "DESTINATION", "TU HOGAR", "ZUHAUSE", "DOMOV")
+HOME = in_order("HOME", "CASA", "DESTINATION", "CASA", "ZUHAUSE", "DOMOV")
 FUEL = in_order("FUEL", "CARBURANTE", "CARBURANT", "COMBUSTIBLE", "TREIBSTOFF", "PALIVO")
 OXYGEN = in_order("OXYGEN", "OSSIGENO", "OXYGÈNE", "OXÍGENO", "SAUERSTOFF", "KYSLÍK")
 SPEED = in_order("SPEED", "VELOCITÀ", "VITESSE", "VELOCIDAD", "TEMPO", "RYCHLOST")
@@ -44,7 +44,7 @@ TAKE_A_RUN_UP = in_order(
     ("TAKE A RUN-UP", "Home is a long way off.\nHold the asteroid to enter its orbit."),
     ("PRENDI LA RINCORSA", "Casa è lontana. Tieni premuto\nl'asteroide per entrare nella sua orbita."),
     ("PRENEZ DE L'ÉLAN", "La planète est loin. Maintenez\nl'astéroïde pour vous mettre en orbite."),
-    ("TOMA IMPULSO", "Tu hogar queda lejos. Mantén pulsado\nel asteroide para entrar en su órbita."),
+    ("TOMA IMPULSO", "Tu casa está lejos. Mantén pulsado\nel asteroide para entrar en su órbita."),
     ("NIMM ANLAUF", "Der Heimweg ist weit. Halte den Asteroiden\ngedrückt, um in seine Umlaufbahn zu kommen."),
     ("VEZMI TO S ROZBĚHEM", "Domov je daleko. Podrž asteroid\na dostaň se na jeho oběžnou dráhu."),
 )
@@ -62,7 +62,7 @@ SLING_HOME = in_order(
     ("NOW HOLD THE PLANET", "Your speed will carry you\nall the way home."),
     ("ORA TIENI PREMUTO IL PIANETA", "Lo slancio ti porterà\nfino a casa."),
     ("MAINTENEZ LA PLANÈTE", "Votre élan vous portera\njusqu'à destination."),
-    ("AHORA MANTÉN EL PLANETA", "El impulso te llevará\nhasta tu hogar."),
+    ("AHORA MANTÉN EL PLANETA", "El impulso te llevará\nhasta casa."),
     ("HALTE JETZT DEN PLANETEN", "Dein Schwung trägt dich\nbis nach Hause."),
     ("TEĎ PODRŽ PLANETU", "Nabraná rychlost tě donese\naž domů."),
 )
