@@ -40,6 +40,18 @@ TEST_F(ShipFlight, DragAndDustStopACoastingShip) {
     EXPECT_GT(coast(dust(PI / 2), 3), 90);
 }
 
+TEST_F(ShipFlight, FiresOnlyOnceTheNoseIsOnTheAimWithoutWrappingRoundZero) {
+    play(R"({"template": "duck", "object_id": "far", "x": -166, "y": -1993})");
+    ship().angle = 0.2;
+    touch("far");
+    // The nose turns to 0, a shorter arc than 0.1 from the aim just under 2π but not a smaller
+    // number; the engine waits until the next step has brought it round.
+    step();
+    EXPECT_FALSE(ship().jetsFiring());
+    step();
+    EXPECT_TRUE(ship().jetsFiring());
+}
+
 TEST_F(ShipFlight, SettlesIntoTheLowOrbitInTheDirectionOfTheSpin) {
     for (const int spin : {1, -1}) {
         play(R"({"template": "asteroid01", "object_id": "a", "x": 120, "rotationSpeed": )" +
@@ -89,6 +101,19 @@ TEST_F(ShipFlight, LeavesOnTheTangentThatMeetsTheTargetsOrbit) {
     }
 }
 
+TEST_F(ShipFlight, LeavesOnlyOnTheSideOfItsOrbitThatFacesTheTarget) {
+    play(R"({"template": "asteroid01", "object_id": "a", "x": 149},
+            {"template": "asteroid01", "object_id": "b", "x": 900})");
+    ship().setDirection(PI / 2, 3);
+    touch("b");
+    // Caught at the edge of the reach, it is already on the leave angle, but behind its rock.
+    step();
+    EXPECT_NEAR(ship().deorbitAngle, PI / 2, 1e-9);
+    EXPECT_FALSE(ship().hasReachedDeorbitAngle());
+    runUntil([&] { return ship().hasReachedDeorbitAngle(); });
+    EXPECT_LT(ship().y, -90);
+}
+
 TEST_F(ShipFlight, TheLaterOfTwoBodiesCatchesItAndATravellingOneCarriesIt) {
     play(R"({"template": "asteroid01", "x": -100},
             {"template": "asteroid01", "object_id": "ferry", "x": 100, "path_speed": 3,
@@ -96,6 +121,31 @@ TEST_F(ShipFlight, TheLaterOfTwoBodiesCatchesItAndATravellingOneCarriesIt) {
     EXPECT_EQ(ship().getOrbitalParent(), body("ferry"));
     run(400);
     EXPECT_NEAR(distanceTo("ferry"), 90, 5);
+}
+
+TEST_F(ShipFlight, AWormholeOnTheWayPullsButDoesNotSteer) {
+    play(R"({"template": "wormhole1", "object_id": "worm", "x": 300, "y": 100},
+            {"template": "duck", "object_id": "far", "x": 10000})");
+    ship().setDirection(PI / 2, 3);
+    touch("far");
+    runUntil([&] { return ship().x > 600; });
+    EXPECT_NEAR(ship().y, 0, 1e-9);
+    EXPECT_GT(ship().velocitySize(), 6);
+}
+
+TEST_F(ShipFlight, DustSparesAShipForTheStepAfterItLeftAnOrbit) {
+    play(R"({"template": "asteroid01", "x": -149},
+            {"template": "dustfield1", "x": 500, "width": 2000, "height": 400, "friction": 0.5})");
+    ship().setDirection(PI / 2, 6);
+    const double drag = 1.0 / 30;
+    std::vector<double> speeds{ship().velocitySize()};
+    for (int i = 0; i < 3; ++i) {
+        step();
+        speeds.push_back(ship().velocitySize());
+    }
+    EXPECT_NEAR(speeds[0] - speeds[1], drag, 1e-9);  // still caught at the edge of the reach
+    EXPECT_NEAR(speeds[1] - speeds[2], drag, 1e-9);  // out, but in orbit in the last step
+    EXPECT_NEAR(speeds[2] - speeds[3], drag + 0.5, 1e-9);
 }
 
 TEST_F(ShipFlight, AWhiteHoleThrowsOutStallsOrIgnoresItByWhatItSteersFor) {
