@@ -58,6 +58,24 @@ TEST_F(BodyTest, KeepsAnEvenPaceOnACurveAndReturnsAlongIt) {
     EXPECT_NEAR(body->currentPathAngle, PI / 2, 1e-9);
 }
 
+TEST_F(BodyTest, AStraightReturnFacesTheWayBack) {
+    const auto body = traveller({{"path_type", "pingpong"}});
+    track(*body, 6);
+    EXPECT_EQ(body->position(), (Point{100, 50}));
+    EXPECT_NEAR(body->currentPathAngle, 0, 1e-12);  // up, towards the first waypoint
+}
+
+TEST_F(BodyTest, ACurveIsTimedByItsLengthShortOfTheLastHundredth) {
+    // Measured only to t = 0.99, this 200 pixels long segment counts as 198.97, so the body
+    // starts over 1.03 pixels early.
+    const auto body =
+        traveller({{"path_smooth", 1}, {"path_speed", 20}, {"path_waypoints", {{0, 0}, {200, 0}}}});
+    track(*body, 10);
+    EXPECT_NEAR(body->x, 180, 0.01);
+    body->update(1);
+    EXPECT_NEAR(body->x, 1.03, 0.01);
+}
+
 TEST_F(BodyTest, StaysOnAPathThatAnEditShortens) {
     const auto body = traveller({{"path_type", "pingpong"}});
     track(*body, 7);
