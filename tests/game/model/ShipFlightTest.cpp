@@ -1,4 +1,5 @@
 #include "game/model/FlightFixture.h"
+#include "game/utils/GeometryUtils.h"
 
 namespace voidhop {
 namespace {
@@ -172,11 +173,61 @@ TEST_F(ShipFlight, AWhiteHoleThrowsOutStallsOrIgnoresItByWhatItSteersFor) {
     EXPECT_NEAR(ship().y, 0, 1e-6);
 }
 
+TEST_F(ShipFlight, AWhiteHoleBrakesByTheFrameAndOnceItIgnoresTheShipNoThrustTakesItBack) {
+    const std::string white = R"({"template": "whitehole1", "object_id": "white", "x": 200})";
+    // Held, it takes a twentieth of a pixel per frame from the ship at every step, on top of drag.
+    play(white);
+    ship().setDirection(PI / 2, 3);
+    touch("white");
+    runUntil([&] { return distanceTo("white") < 150; });
+    double speed = ship().velocitySize();
+    step();
+    EXPECT_GT(speed - ship().velocitySize(), 0.08);
+
+    // Brushed at the edge of its reach, it throws the ship off slowly and then ignores it; holding
+    // it then burns fuel but adds no speed.
+    play(white, {{"maxEngineVelocity", 6}});
+    ship().setDirection(PI / 2, 1);
+    ship().moveTo({51, 0});
+    runUntil([&] { return !ship().ignoredBody.expired(); });
+    touch("white");
+    const double fuel = ship().fuel;
+    int steps = 0;
+    for (; !ship().ignoredBody.expired() && steps < 30; ++steps) {
+        speed = ship().velocitySize();
+        step();
+        EXPECT_LT(ship().velocitySize(), speed);
+    }
+    EXPECT_GT(steps, 5);
+    EXPECT_LT(ship().fuel, fuel);
+}
+
 TEST_F(ShipFlight, ACometsTailSweepsItAlong) {
     play(R"({"template": "comet1", "path_speed": 2, "path_waypoints": [[0, 100], [0, 4000]]})");
     run(120);
     EXPECT_NEAR(ship().velocitySize(), 2, 0.1);
     EXPECT_GT(ship().y, 150);
+}
+
+TEST_F(ShipFlight, ACometsTailTurnsAShipHalfAsMuchWhileItsEngineRuns) {
+    const auto swerve = [&](bool holding) {
+        play(R"({"template": "comet1", "x": 200, "path_speed": 1,
+                 "path_waypoints": [[200, 0], [4000, 0]]},
+                {"template": "duck", "object_id": "far", "y": -10000})");
+        ship().setDirection(0, 3);
+        if (holding) touch("far");
+        std::vector<Point> places{ship().position()};
+        for (int i = 0; i < 2; ++i) {
+            step();
+            places.push_back(ship().position());
+        }
+        return GeometryUtils::heading(places[1], places[2]) -
+               GeometryUtils::heading(places[0], places[1]);
+    };
+    const double coasting = swerve(false);
+    EXPECT_GT(coasting, 0.1);
+    // A little less than half, as the thrust also holds the ship to its line.
+    EXPECT_NEAR(swerve(true) / coasting, 0.45, 0.1);
 }
 
 TEST_F(ShipFlight, NoValueOfALevelHangsItOrTakesItsPositionAway) {
