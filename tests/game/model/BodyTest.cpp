@@ -113,6 +113,29 @@ TEST_F(BodyTest, WritesOnlyWhatDiffersFromItsTemplateButAlwaysItsId) {
     EXPECT_FALSE(body->getJSON(false).contains("path_waypoints"));
 }
 
+TEST_F(BodyTest, EveryFieldOfEveryKindIsTakenAndSurvivesASave) {
+    for (const auto& [name, body] : BodyFactory::getTemplateBodies()) {
+        Json changed = body->getJSON(false);
+        for (auto& [key, value] : changed.items()) {
+            // A refill follows from the bonus, and the kind from the template.
+            if (key == "template" || key == "behaviour" || key.ends_with("Remains")) continue;
+            if (value.is_boolean()) value = !value.get<bool>();
+            if (value.is_number_integer()) value = value.get<int>() + 1;
+            if (value.is_number_float()) value = value.get<double>() + 1.5;
+            if (value.is_string()) value = value.get<std::string>() + "x";
+        }
+        changed["path_waypoints"] = {{1, 2}, {3, 4}};
+        const auto edited = BodyFactory::build(changed);
+        const Json taken = edited->getJSON(false);
+        for (const auto& [key, value] : changed.items()) {
+            if (!key.ends_with("Remains")) {
+                EXPECT_EQ(taken[key], value) << name << " " << key;
+            }
+        }
+        EXPECT_EQ(BodyFactory::build(edited->getJSON())->getJSON(false), taken) << name;
+    }
+}
+
 TEST_F(BodyTest, TheBuiltInTemplatesCoverAllTenKinds) {
     std::set<BodyKind> kinds;
     for (const auto& [name, body] : BodyFactory::getTemplateBodies()) kinds.insert(body->kind);
