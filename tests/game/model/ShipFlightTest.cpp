@@ -115,6 +115,28 @@ TEST_F(ShipFlight, LeavesOnlyOnTheSideOfItsOrbitThatFacesTheTarget) {
     EXPECT_LT(ship().y, -90);
 }
 
+TEST_F(ShipFlight, AShipLetGoInOrbitGetsNoSecondLeaveImpulseThere) {
+    play(R"({"template": "asteroid01", "object_id": "a", "x": 120},
+            {"template": "asteroid01", "object_id": "b", "x": 820})");
+    run(200);
+    std::vector<double> misses;
+    for (int leg = 0; leg < 2; ++leg) {
+        touch("b");
+        runUntil([&] { return ship().hasReachedDeorbitAngle(); });
+        const Point from = ship().position();
+        step();
+        const double course =
+            GeometryUtils::trimRad(GeometryUtils::heading(from, ship().position()));
+        misses.push_back(GeometryUtils::angleDelta(course, ship().deorbitAngle));
+        hold(nullptr);
+        run(3);
+        ASSERT_EQ(ship().getOrbitalParent(), body("a"));
+    }
+    // The first leave turns the ship onto the leave angle; the second lets it fly on as it was.
+    EXPECT_LT(misses[0], 0.002);
+    EXPECT_GT(misses[1], 0.01);
+}
+
 TEST_F(ShipFlight, TheLaterOfTwoBodiesCatchesItAndATravellingOneCarriesIt) {
     play(R"({"template": "asteroid01", "x": -100},
             {"template": "asteroid01", "object_id": "ferry", "x": 100, "path_speed": 3,
