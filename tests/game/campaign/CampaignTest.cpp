@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+
+#include "game/model/LevelModel.h"
 #include "game/signals/GameEventSignals.h"
 #include "harness/Store.h"
 #include "pilot/Pilot.h"
@@ -44,6 +48,22 @@ TEST_P(CampaignLevel, StartsInViewAndAtPeace) {
     EXPECT_TRUE(clearOfGauges.contains(game.camera().toScreen(game.ship().position())));
     game.wait(5);
     EXPECT_FALSE(game.lost());
+}
+
+// The lessons and the flight plans find bodies by these names, and the editor makes new ones alike.
+TEST_P(CampaignLevel, NamesEachBodyByItsKindAndANumber) {
+    game.startLevel(id);
+    std::set<std::string> names;
+    for (const auto& body : game.get<LevelModel>().bodies()) {
+        std::smatch number;
+        const std::regex form(body->behaviour + "-([0-9]+)");
+        if (std::regex_match(body->object_id, number, form)) {
+            EXPECT_THAT(std::stoi(number[1]), testing::AllOf(testing::Ge(1), testing::Le(1000)));
+        } else {
+            ADD_FAILURE() << body->object_id << " is no " << body->behaviour;
+        }
+        EXPECT_TRUE(names.insert(body->object_id).second) << body->object_id << " twice";
+    }
 }
 
 TEST_P(CampaignLevel, HasFairAwardsAndForgivesAHumanHand) {
