@@ -13,6 +13,8 @@ namespace {
 
 constexpr int LEVEL_COUNT = 43;
 constexpr int LAST_LEVEL_WON_BY_HOLDING_HOME = 3;
+/// The part of the screen that the gauges and buttons leave free.
+const Rect CLEAR_OF_GAUGES{30, 90, 1024 - 60, 768 - 120};
 
 TEST(Campaign, IsWonWithGoldFromTheFirstLevelToTheLast) {
     PlayedGame game;
@@ -44,10 +46,22 @@ struct CampaignLevel : testing::TestWithParam<int> {
 TEST_P(CampaignLevel, StartsInViewAndAtPeace) {
     game.startLevel(id);
     EXPECT_EQ(game.camera().border.topLeft(), Point());
-    const Rect clearOfGauges{30, 90, 1024 - 60, 768 - 120};
-    EXPECT_TRUE(clearOfGauges.contains(game.camera().toScreen(game.ship().position())));
+    EXPECT_TRUE(CLEAR_OF_GAUGES.contains(game.camera().toScreen(game.ship().position())));
     game.wait(5);
     EXPECT_FALSE(game.lost());
+}
+
+// The camera does not follow the ship, so the player must see the way home before setting off.
+TEST_P(CampaignLevel, ShowsTheWholeRouteAtTheStart) {
+    const std::vector<Flight::Moment> track = Pilot(game).flyLevel(id, plan).track;
+    game.pressKey(key::BACK);
+    game.startLevel(id);
+    const auto hidden = std::ranges::find_if(track, [&](const Flight::Moment& moment) {
+        return !CLEAR_OF_GAUGES.contains(game.camera().toScreen(moment.position));
+    });
+    EXPECT_TRUE(hidden == track.end())
+        << "hidden at " << hidden->position.x << ", " << hidden->position.y << " in frame "
+        << hidden - track.begin();
 }
 
 // The lessons and the flight plans find bodies by these names, and the editor makes new ones alike.
