@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -35,6 +36,14 @@ TEST(Campaign, IsWonWithGoldFromTheFirstLevelToTheLast) {
     for (int id = 1; id <= LEVEL_COUNT; ++id) {
         EXPECT_EQ(progress.at(std::to_string(id)).at(2), ScoreVO::AWARD_GOLD) << "level " << id;
     }
+}
+
+// The speed bar of the lesson is full at 15, and the rock must be able to fill it.
+TEST(Campaign, TheWindUpRockReachesTheEndOfTheSpeedBar) {
+    PlayedGame game;
+    game.startLevel(4);
+    const Flight flight = Pilot(game).fly(FlightPlan::parse("hold asteroid-391 for 7 s"));
+    EXPECT_NEAR(std::ranges::max(flight.track, {}, &Flight::Moment::speed).speed, 15, 0.05);
 }
 
 struct CampaignLevel : testing::TestWithParam<int> {
