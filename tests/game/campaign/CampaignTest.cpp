@@ -100,8 +100,12 @@ TEST_P(CampaignLevel, HasFairAwardsAndForgivesAHumanHand) {
         wins += Pilot(game, seed).flyLevel(id, plan).score.has_value();
     EXPECT_GE(wins, 9);
 
+    // The straight line home, with the most fuel left, is where a time would come closest to 0.
+    const std::optional<ScoreVO> direct = Pilot(game).flyLevel(id, justHoldingHome(game)).score;
     if (id > LAST_LEVEL_WON_BY_HOLDING_HOME) {
-        EXPECT_FALSE(Pilot(game).flyLevel(id, justHoldingHome(game)).score);
+        EXPECT_FALSE(direct);
+    } else if (direct) {
+        EXPECT_GT(direct->time, 0);
     }
 }
 
