@@ -266,10 +266,16 @@ TEST_F(GpuScene, DrawsRegionsRepeatsAndFreeQuadsBeneathTheDisplayList) {
 }
 
 TEST_F(GpuScene, MipmapsAverageWhatIsTooFineToShow) {
-    BitmapData stripes(256, 256, OPAQUE);
-    for (double x = 0; x < 256; x += 8) stripes.fillRect({x, 0, 2, 256}, OPAQUE | WHITE);
-    root().add<gpu::Image>(gpu::Texture(stripes))->setScale(1.0 / 16);
-    expectShown({{8, 8, 0x404040}});
+    // Sides that halve unevenly, too, and one colour, which must keep its own channel.
+    const std::pair<int, std::uint32_t> sides[] = {{256, WHITE}, {300, RED}};
+    for (int row = 0; const auto& [side, colour] : sides) {
+        BitmapData stripes(side, side * 3 / 5, OPAQUE);
+        for (double x = 0; x < side; x += 8) stripes.fillRect({x, 0, 2, 256}, OPAQUE | colour);
+        const auto image = root().add<gpu::Image>(gpu::Texture(stripes));
+        image->setScale(1.0 / 16);
+        image->y = 40 * row++;
+    }
+    expectShown({{8, 4, 0x404040}, {8, 44, 0x400000}});
 }
 
 TEST_F(GpuScene, AFlattenedGridIsOneDrawAndStaysAsItWasBaked) {

@@ -35,6 +35,29 @@ BitmapData fitted(const BitmapData& bitmap) {
     return coarser;
 }
 
+/// The next level of a mipmap chain: each pixel the mean of a square of four, channel by channel.
+/// The colours are premultiplied, so a plain mean is right for them too.
+BitmapData::Pixels halved(const BitmapData::Pixels& pixels, int width, int height) {
+    const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+    BitmapData::Pixels half(static_cast<std::size_t>(halfWidth) * halfHeight);
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint32_t* const top = &pixels[std::min(2 * y, height - 1) * width];
+        const std::uint32_t* const bottom = &pixels[std::min(2 * y + 1, height - 1) * width];
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const auto channel = [shift](std::uint32_t pixel) { return pixel >> shift & 0xFF; };
+                const std::uint32_t sum = channel(top[left]) + channel(top[right]) +
+                                          channel(bottom[left]) + channel(bottom[right]);
+                mean |= (sum + 2) / 4 << shift;
+            }
+            half[static_cast<std::size_t>(y) * halfWidth + x] = mean;
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 GlTexture::GlTexture(const BitmapData& source, Owner owner)
@@ -53,7 +76,7 @@ bool GlTexture::upload() {
     if (!source_) return id_ != 0;
 
     const BitmapData bitmap = fitted(*source_);
-    const auto pixels = bitmap.pixels(false);
+    auto pixels = bitmap.pixels(false);
     if (bitmap.rect() == source_->rect()) survey(*pixels);
     source_.reset();
     glGenTextures(1, &id_);
@@ -61,7 +84,23 @@ bool GlTexture::upload() {
     // The bytes are really blue, green, red, alpha; the shader puts that right.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels->data());
+    if (mipmaps) uploadMipmaps(std::move(pixels), bitmap.width(), bitmap.height());
     return true;
+}
+
+void GlTexture::uploadMipmaps(std::shared_ptr<const BitmapData::Pixels> pixels, int width,
+                              int height) {
+    // Made here rather than by GL: a software renderer would compile shaders for it first, and
+    // that alone held the first picture of the game back by a tenth of a second.
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        // Each level lets go of the one above it at once, for a lower peak of memory.
+        pixels = std::make_shared<const BitmapData::Pixels>(halved(*pixels, width, height));
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels->data());
+    }
+    hasMipmaps_ = true;
 }
 
 void GlTexture::survey(const BitmapData::Pixels& pixels) {

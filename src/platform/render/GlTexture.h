@@ -43,6 +43,7 @@ public:
 
 private:
     void survey(const BitmapData::Pixels& pixels);
+    void uploadMipmaps(std::shared_ptr<const BitmapData::Pixels> pixels, int width, int height);
     void release();
 
     Owner owner_;
