@@ -45,6 +45,9 @@ protected:
         // Channels play without a device too. One that runs in real time would lag far behind the
         // test's clock, and hold on to voices that have ended.
         setenv("SDL_AUDIODRIVER", "none", true);
+        // A software driver's own threads hold as many frames in flight as the load lets pile
+        // up, tens of megabytes each; drawing on this thread, it holds what the game asks for.
+        setenv("LP_NUM_THREADS", "0", true);
         writeArena();
         storeOpenCampaign();
         draws_ = options.window;
@@ -96,9 +99,9 @@ TEST_F(LongPlay, LeavesNothingBehindInTheGameItself) {
     expectNothingLeftBehind({.variant = {.platform = "ipad"}}, HEAP_PRECISION_BYTES);
 }
 
-/// The graphics driver takes and lets go of memory in its own time, megabytes of it.
+/// The graphics driver keeps a little of its own at hand, but far less than one picture of a level.
 TEST_F(LongPlay, LeavesNothingBehindWhenDrawn) {
-    expectNothingLeftBehind({.variant = {.platform = "desktop"}, .window = true}, 32 << 20);
+    expectNothingLeftBehind({.variant = {.platform = "desktop"}, .window = true}, 2 << 20);
 }
 
 }  // namespace
