@@ -13,6 +13,7 @@ constexpr double FULLSCREEN_CELL_WIDTH = 116;
 constexpr double FULLSCREEN_ROW_HEIGHT = 24;
 /// The hosts keep the window's origin about this far inside the stage's corner.
 constexpr double CORNER_INSET = 20;
+/// A button that cannot be pressed yet stays readable, so the player knows it is there.
 constexpr double DISABLED_ALPHA = 0.5;
 
 void check(Clip& checkbox, bool on) {
