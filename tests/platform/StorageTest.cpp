@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -11,6 +12,7 @@ namespace voidhop {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -64,6 +66,22 @@ TEST(Files, WriteThatRunsOutOfRoomLeavesTheOldFileWhole) {
     EXPECT_THAT(storedFiles(), ElementsAre("progress"));
 }
 
+TEST(Files, ReadOnlyAPlainFileOfAtMostTheLimit) {
+    const fs::path pipe = scratchFolder() / "pipe", zeros = scratchFolder() / "zeros",
+                   huge = scratchFolder() / "huge";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", zeros);
+    writeFile(huge, "");
+    fs::resize_file(huge, MAX_FILE_BYTES + 1);
+
+    for (const fs::path& file : {pipe, zeros, huge, scratchFolder()}) {
+        EXPECT_THAT([&] { readFile(file); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + ": ")));
+    }
+    fs::resize_file(huge, MAX_FILE_BYTES);
+    EXPECT_EQ(readFile(huge).size(), MAX_FILE_BYTES);
+}
+
 TEST(LocalStore, KeepsWhatWasFlushed) {
     LocalStore store("game");
     store.data()["best"] = 12.5;
@@ -75,18 +93,28 @@ TEST(LocalStore, KeepsWhatWasFlushed) {
 
 TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     const fs::path file = storageDirectory() / "game.json";
-    for (const char* damaged : {R"({"best": 1)", "[]"}) {
-        writeFile(file, damaged);
+    const std::string damaged[] = {R"({"best": 1)", "[]", "{\"best\": 1}\0{\"best\": 2}"s};
+    for (const std::string& content : damaged) {
+        writeFile(file, content);
         LocalStore("game").flush();
         EXPECT_EQ(readFile(file), "{}");
     }
-    EXPECT_EQ(readFile(file.string() + ".damaged-1"), R"({"best": 1)");
-    EXPECT_EQ(readFile(file.string() + ".damaged-2"), "[]");
+    for (size_t number = 1; number <= std::size(damaged); ++number) {
+        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(number)),
+                  damaged[number - 1]);
+    }
 }
 
-TEST(LocalStore, RefusesAFileThatItCannotRead) {
-    fs::create_directory(storageDirectory() / "game.json");
+TEST(LocalStore, RefusesAFileThatItCannotReadAndLeavesItAlone) {
+    const fs::path file = storageDirectory() / "game.json";
+    fs::create_directory(file);
     EXPECT_THROW(LocalStore("game"), std::runtime_error);
+
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    EXPECT_THROW(LocalStore("game"), std::runtime_error);
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
 }
 
 }  // namespace

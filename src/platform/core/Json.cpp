@@ -56,6 +56,8 @@ const Json& member(const Json& object, std::string_view key) {
 
 Json parseJson(std::string_view text) {
     if (nestsTooDeeply(text)) throw std::runtime_error("nested too deeply");
+    // The parser would take a NUL for the end of the text and drop what follows it.
+    if (text.find('\0') != std::string_view::npos) throw std::runtime_error("it holds a NUL byte");
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -22,7 +22,7 @@ bool toBool(const Json& value);
 const Json& member(const Json& object, std::string_view key);
 
 /// Throws `std::runtime_error` with the reason. Nesting deep enough to overflow the stack of a
-/// later copy is refused too.
+/// later copy is refused too, and so is a NUL byte anywhere, which JSON never holds.
 Json parseJson(std::string_view text);
 
 }  // namespace voidhop

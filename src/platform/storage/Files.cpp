@@ -34,6 +34,11 @@ public:
         return result;
     }
 
+    /// Fails as a system call would, for a reason of the caller's.
+    [[noreturn]] void refuse(const std::string& reason) const {
+        throw std::runtime_error(file_.string() + ": " + reason);
+    }
+
 private:
     int number_;
     fs::path file_;
@@ -78,10 +83,19 @@ fs::path storageDirectory() {
 }
 
 std::string readFile(const fs::path& file) {
-    const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC), file);
+    // Opening a pipe would wait for a writer; what is opened is checked before it is read.
+    const Descriptor source(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC), file);
+    struct stat kind {};
+    source.check(fstat(source.number(), &kind));
+    if (!S_ISREG(kind.st_mode)) source.refuse("it is no regular file");
+    const std::string tooLarge = "it holds more than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+    if (std::uintmax_t(kind.st_size) > MAX_FILE_BYTES) source.refuse(tooLarge);
+
     std::string content;
     std::array<char, 16384> chunk;
     while (const long size = source.check(read(source.number(), chunk.data(), chunk.size()))) {
+        // A file that grows while it is read is held to the limit too.
+        if (content.size() + size > MAX_FILE_BYTES) source.refuse(tooLarge);
         content.append(chunk.data(), size);
     }
     return content;

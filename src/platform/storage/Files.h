@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ void setApplicationDirectory(std::filesystem::path folder);
 /// The user's own folder for this game, made on first use.
 std::filesystem::path storageDirectory();
 
+/// Far above any level or saved progress, and low enough that a file of that size costs only a
+/// moment to read.
+inline constexpr std::uintmax_t MAX_FILE_BYTES = 16 << 20;
+
+/// Only a regular file of at most `MAX_FILE_BYTES`, or a link to one: a pipe or a device would
+/// stall the game or never end.
 std::string readFile(const std::filesystem::path& file);
 
 /// All or nothing: a crash or a full disk leaves the old file whole.

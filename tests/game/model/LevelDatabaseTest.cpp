@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "game/model/LevelDatabaseService.h"
 #include "game/model/LevelModel.h"
@@ -15,6 +16,7 @@
 namespace voidhop {
 namespace {
 
+using namespace std::string_literals;
 using namespace testing;
 
 struct LevelDatabase : Test {
@@ -58,8 +60,10 @@ TEST_F(LevelDatabase, RefusesAnUnusableDocumentWithoutCachingItOrTouchingTheLeve
     database.load(1);
     const auto ship = core.get<LevelModel>().ship();
 
-    for (const char* document : {"", "{\"data\":", "[]", R"({"data": {"map_config": 7}})",
-                                 R"({"data": {"map_config": {"bodies": []}}})"}) {
+    const std::string playable = Json{{"data", {{"map_config", simpleLevel()}}}}.dump();
+    for (const std::string& document :
+         {""s, "{\"data\":"s, "[]"s, R"({"data": {"map_config": 7}})"s,
+          R"({"data": {"map_config": {"bodies": []}}})"s, playable + '\0' + "{}"}) {
         SCOPED_TRACE(document);
         StringPublisher::getInstance().clear();
         failed.clear();
@@ -76,6 +80,18 @@ TEST_F(LevelDatabase, RefusesAnUnusableDocumentWithoutCachingItOrTouchingTheLeve
     writeLevel(2, simpleLevel());
     database.load(2);
     EXPECT_EQ(core.get<LevelModel>().id, 2);
+}
+
+TEST_F(LevelDatabase, RefusesALevelThatIsNoPlainFileAtOnce) {
+    ASSERT_EQ(mkfifo(levelFile(2).c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", levelFile(3));
+    for (const int id : {2, 3}) {
+        database.load(id);
+        database.loadLevelInfo(id);
+    }
+    EXPECT_THAT(failed, ElementsAre(2, 3));
+    EXPECT_THAT(infos, IsEmpty());
+    EXPECT_THAT(logText(), ContainsRegex(R"(\(ee\) +Cannot load .*3\.json: )"));
 }
 
 TEST_F(LevelDatabase, AMissingLevelLeavesAHint) {

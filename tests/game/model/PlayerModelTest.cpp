@@ -1,6 +1,7 @@
 #include "game/model/PlayerModel.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "game/controller/CoreContext.h"
 #include "game/model/ConfigModel.h"
@@ -87,6 +88,26 @@ TEST_F(Progress, PlaysOnInMemoryWhileTheStoreFails) {
     player.levelFinished(1, 10, 0);
     EXPECT_THAT(logText(), HasSubstr("Could not save local shared object"));
     EXPECT_EQ(player.getBestTime(1), 10);
+}
+
+TEST_F(Progress, NeitherReadsNorReplacesAStoreThatIsNoPlainFile) {
+    for (const bool pipe : {true, false}) {
+        std::filesystem::remove_all(storageDirectory());
+        std::filesystem::create_directories(storageDirectory());
+        if (pipe) {
+            ASSERT_EQ(mkfifo(storeFile().c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", storeFile());
+        }
+        PlayerModel player{updated, update};
+        player.init();
+        player.levelFinished(1, 20, 0);
+
+        EXPECT_THAT(logText(), HasSubstr("Could not load local shared object"));
+        EXPECT_EQ(player.getBestTime(1), 20);
+        EXPECT_EQ(std::filesystem::is_fifo(storeFile()), pipe);
+        EXPECT_EQ(std::filesystem::is_symlink(storeFile()), !pipe);
+    }
 }
 
 }  // namespace
