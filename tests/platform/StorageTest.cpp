@@ -16,6 +16,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 std::vector<std::string> storedFiles() {
     std::vector<std::string> names;
@@ -103,6 +104,22 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
         EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(number)),
                   damaged[number - 1]);
     }
+}
+
+TEST(LocalStore, KeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {
+    const fs::path file = storageDirectory() / "game.json";
+    writeFile(file.string() + ".damaged-1", "older");
+    writeFile(file, R"({"best": 1, "odd": "x"})");
+    LocalStore store("game");
+    store.keepOriginal();
+    store.data().erase("odd");
+    store.flush();
+    store.flush();
+
+    EXPECT_EQ(readFile(file), R"({"best":1})");
+    EXPECT_EQ(readFile(file.string() + ".damaged-2"), R"({"best": 1, "odd": "x"})");
+    EXPECT_THAT(storedFiles(),
+                UnorderedElementsAre("game.json", "game.json.damaged-1", "game.json.damaged-2"));
 }
 
 TEST(LocalStore, RefusesAFileThatItCannotReadAndLeavesItAlone) {

@@ -1,8 +1,7 @@
 #include "game/model/PlayerModel.h"
 
-#include <charconv>
-
 #include "game/model/ConfigModel.h"
+#include "game/model/level/LevelDocument.h"
 #include "game/resources/Assets.h"
 #include "platform/storage/LocalStore.h"
 #include "support/logging/Logger.h"
@@ -20,12 +19,11 @@ Record merged(const Record& first, const Record& second) {
     return first && (!second || first->time < second->time) ? first : second;
 }
 
+/// Only the game's own form: "01" would stand in for level 1 and overrule its record.
 int parseLevelId(const std::string& key) {
-    int id = 0;
-    const char* const end = key.data() + key.size();
-    const auto parsed = std::from_chars(key.data(), end, id);
-    if (parsed.ec != std::errc() || parsed.ptr != end) throw std::runtime_error("not a level");
-    return id;
+    const std::optional<int> id = levelNumber(key);
+    if (!id) throw std::runtime_error("not a level");
+    return *id;
 }
 
 /// Earlier versions stored a bare time, then [time, checkpoints], with zeros for an open level.
@@ -106,18 +104,29 @@ void PlayerModel::saveLocalData() {
 void PlayerModel::importUserData(const Json& data) {
     if (const Json& name = member(data, "name"); toBool(name)) name_ = toText(name);
     const Json& table = member(member(data, "userProperties"), "finishedLevels");
-    for (const auto& [key, record] : table.items()) importRecord(key, record);
+    bool allRead = true;
+    if (table.is_object()) {
+        for (const auto& [key, record] : table.items()) allRead &= importRecord(key, record);
+    } else if (!table.is_null()) {
+        // The keys of a list would pass for level numbers.
+        Logger::error("Skipping the progress table: it is no object");
+        allRead = false;
+    }
+    // What is skipped is gone once the store is saved, unless its file is kept.
+    if (!allRead && store_) store_->keepOriginal();
     saveLocalData();
     updatedUserData_.dispatch(exportUserData());
 }
 
-void PlayerModel::importRecord(const std::string& key, const Json& record) {
+bool PlayerModel::importRecord(const std::string& key, const Json& record) {
     try {
         const Record imported = parseRecord(record);
         Record& held = (*finishedLevels_)[parseLevelId(key)];
         held = merged(held, imported);
+        return true;
     } catch (const std::runtime_error& error) {
         Logger::error("Skipping the progress record '" + key + "':", error.what());
+        return false;
     }
 }
 

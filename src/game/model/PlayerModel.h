@@ -32,7 +32,8 @@ public:
 
 private:
     void openStore();
-    void importRecord(const std::string& key, const Json& record);
+    /// False when the record is skipped.
+    bool importRecord(const std::string& key, const Json& record);
     std::optional<LevelResult> bestResult(int level) const;
 
     UpdatedUserDataSig& updatedUserData_;

@@ -6,6 +6,8 @@ namespace voidhop {
 
 namespace {
 
+constexpr std::string_view ASIDE_ENDING = ".damaged-";
+
 Json parseOrNull(std::string_view text) {
     try {
         return parseJson(text);
@@ -18,23 +20,27 @@ Json parseOrNull(std::string_view text) {
 
 LocalStore::LocalStore(const std::string& name) : file_(storageDirectory() / (name + ".json")) {
     if (!std::filesystem::exists(file_)) return;
-    if (Json stored = parseOrNull(readFile(file_)); stored.is_object()) {
+    original_ = readFile(file_);
+    if (Json stored = parseOrNull(original_); stored.is_object()) {
         data_ = std::move(stored);
     } else {
-        setDamagedFileAside();
+        std::filesystem::rename(file_, freeNameAside());
+        original_.clear();
     }
 }
 
-void LocalStore::flush() const {
+void LocalStore::flush() {
+    if (keepOriginal_ && !original_.empty()) writeFile(freeNameAside(), original_);
+    keepOriginal_ = false;
+    original_.clear();
     writeFile(file_, data_.dump());
 }
 
-void LocalStore::setDamagedFileAside() const {
+std::filesystem::path LocalStore::freeNameAside() const {
     for (int number = 1;; ++number) {
-        const std::string aside = file_.string() + ".damaged-" + std::to_string(number);
-        if (std::filesystem::exists(aside)) continue;
-        std::filesystem::rename(file_, aside);
-        return;
+        std::filesystem::path aside = file_;
+        aside += std::string(ASIDE_ENDING) + std::to_string(number);
+        if (!std::filesystem::exists(aside)) return aside;
     }
 }
 

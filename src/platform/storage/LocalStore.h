@@ -17,14 +17,20 @@ public:
 
     Json& data() { return data_; }
 
+    /// For a file of which the caller could use only a part: the next flush first keeps the
+    /// file as it was read under a name of its own, as a damaged file is kept.
+    void keepOriginal() { keepOriginal_ = true; }
+
     /// Throws `std::runtime_error`, and then the file is as it was.
-    void flush() const;
+    void flush();
 
 private:
-    void setDamagedFileAside() const;
+    std::filesystem::path freeNameAside() const;
 
     std::filesystem::path file_;
     Json data_ = Json::object();
+    std::string original_;
+    bool keepOriginal_ = false;
 };
 
 }  // namespace voidhop

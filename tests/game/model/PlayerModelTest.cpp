@@ -48,6 +48,33 @@ TEST_F(Progress, ImportsOlderFormsAndSkipsOnlyTheRecordsItCannotRead) {
     EXPECT_EQ(player.getAward(3), ScoreVO::AWARD_NONE);
 }
 
+TEST_F(Progress, KeepsAStoreWithARecordItCannotReadAsideBeforeRewritingIt) {
+    for (const char* table : {R"({"1": [30, 0, 3], "2": [12.5, 1, 2, "v2"], "3": [40, 0, 1]})",
+                              R"({"1": [30, 0, 3], "01": [9, 0, 1], "-7": [], "3": [40, 0, 1]})"}) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove_all(storageDirectory());
+        storeProgress(table);
+        const std::string original = readFile(storeFile());
+        PlayerModel player{updated, update};
+        player.init();
+        player.init();
+
+        EXPECT_EQ(readStore()["finishedLevels"],
+                  parseJson(R"({"1": [30, 0, 3], "3": [40, 0, 1]})"));
+        EXPECT_EQ(readFile(storeFile().string() + ".damaged-1"), original);
+        EXPECT_FALSE(std::filesystem::exists(storeFile().string() + ".damaged-2"));
+    }
+}
+
+TEST_F(Progress, ReadsNoListOfRecordsAsTheTableOfLevels) {
+    storeProgress(R"([[], [30, 0, 3], [40, 0, 1]])");
+    player.init();
+
+    EXPECT_EQ(readStore()["finishedLevels"], parseJson(R"({"1": []})"));
+    EXPECT_TRUE(std::filesystem::exists(storeFile().string() + ".damaged-1"));
+    EXPECT_THAT(logText(), HasSubstr("(ee)   Skipping the progress table"));
+}
+
 TEST_F(Progress, KeepsTheFastestRunAsAWholeAndOpensTheNextLevel) {
     player.init();
     const ProgressTable& table = *announced[0].finishedLevels;

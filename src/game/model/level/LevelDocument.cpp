@@ -1,5 +1,7 @@
 #include "game/model/level/LevelDocument.h"
 
+#include <charconv>
+
 #include "game/model/BodyFactory.h"
 #include "game/model/level/LevelSettings.h"
 #include "platform/core/Fields.h"
@@ -80,6 +82,14 @@ Json mapConfigOf(const Json& data) {
     Json config = stored.is_string() ? parseJson(toText(stored)) : stored;
     require(config.is_object(), "map_config", "is not an object");
     return config;
+}
+
+std::optional<int> levelNumber(std::string_view text) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, number);
+    if (parsed.ec != std::errc() || parsed.ptr != end || number < 1 || text[0] == '0') return {};
+    return number;
 }
 
 }  // namespace voidhop
