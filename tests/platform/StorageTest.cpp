@@ -83,6 +83,24 @@ TEST(Files, ReadOnlyAPlainFileOfAtMostTheLimit) {
     EXPECT_EQ(readFile(huge).size(), MAX_FILE_BYTES);
 }
 
+TEST(Files, RemovesTheDraftsOfItsOwnFilesAndNothingElse) {
+    const fs::path folder = storageDirectory();
+    for (const char* name : {"game.json.a1B2c3", "game.json.XXXXXX", "game.json", "game.json.a1B2c",
+                             "game.json.a1B2c34", "game.json.a1-2c3", "game.json.damaged-1",
+                             "gamejson.a1B2c3", "other.json.a1B2c3", "game.json.a1B2c3.d4E5f6"}) {
+        writeFile(folder / name, "draft");
+    }
+    fs::create_directory(folder / "game.json.folder");
+    fs::create_symlink(folder / "game.json", folder / "game.json.linked");
+
+    removeDrafts(folder, [](std::string_view name) { return name == "game.json"; });
+    EXPECT_THAT(storedFiles(),
+                UnorderedElementsAre("game.json", "game.json.a1B2c", "game.json.a1B2c34",
+                                     "game.json.a1-2c3", "game.json.damaged-1", "gamejson.a1B2c3",
+                                     "other.json.a1B2c3", "game.json.a1B2c3.d4E5f6",
+                                     "game.json.folder", "game.json.linked"));
+}
+
 TEST(LocalStore, KeepsWhatWasFlushed) {
     LocalStore store("game");
     store.data()["best"] = 12.5;
@@ -106,10 +124,11 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     }
 }
 
-TEST(LocalStore, KeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {
+TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {
     const fs::path file = storageDirectory() / "game.json";
     writeFile(file.string() + ".damaged-1", "older");
     writeFile(file, R"({"best": 1, "odd": "x"})");
+    for (const char* draft : {".a1B2c3", ".damaged-1.d4E5f6"}) writeFile(file.string() + draft, "");
     LocalStore store("game");
     store.keepOriginal();
     store.data().erase("odd");

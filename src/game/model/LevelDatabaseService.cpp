@@ -19,8 +19,17 @@ constexpr const char* SERVER = "farstraytarget";
 constexpr const char* SESSION_ID = "1";
 constexpr unsigned STATUS_OK = 200;
 
+std::filesystem::path levelsFolder() {
+    return applicationDirectory() / "levels";
+}
+
 std::filesystem::path levelFile(int id) {
-    return applicationDirectory() / "levels" / (std::to_string(id) + ".json");
+    return levelsFolder() / (std::to_string(id) + ".json");
+}
+
+bool isLevelFileName(std::string_view name) {
+    constexpr std::string_view ENDING = ".json";
+    return name.ends_with(ENDING) && levelNumber(name.substr(0, name.size() - ENDING.size()));
 }
 
 int intMember(const Json& object, std::string_view key) {
@@ -63,6 +72,8 @@ LevelDatabaseService::LevelDatabaseService(
       assetPath_(ConfigModel::DEFAULT_ASSET_PATH) {
     Netora::getInstance().addTargetData(SERVER, ConfigModel::API_KEY, ConfigModel::API_PATH);
     listenToServer();
+    // A save cut short leaves its draft beside the level. Only the editor saves, after this.
+    removeDrafts(levelsFolder(), isLevelFileName);
 }
 
 std::shared_ptr<Json> LevelDatabaseService::readLevel(int id) {

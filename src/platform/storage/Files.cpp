@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -15,6 +16,19 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> chosenApplicationDirectory;
+
+/// A draft is its file's name and this, whose X's the system replaces with letters and digits.
+constexpr std::string_view DRAFT_ENDING = ".XXXXXX";
+
+bool isDraftName(std::string_view name, const std::function<bool(std::string_view)>& isOwnFile) {
+    if (name.size() <= DRAFT_ENDING.size()) return false;
+    const std::string_view ending = name.substr(name.size() - DRAFT_ENDING.size());
+    const auto isLetterOrDigit = [](char c) {
+        return ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9');
+    };
+    return ending[0] == '.' && std::all_of(ending.begin() + 1, ending.end(), isLetterOrDigit) &&
+           isOwnFile(name.substr(0, name.size() - DRAFT_ENDING.size()));
+}
 
 /// An open file whose failures name the file that the caller knows.
 class Descriptor {
@@ -107,7 +121,7 @@ void writeFile(const fs::path& file, std::string_view content) {
     struct stat old {};
     const bool replacing = stat(target.c_str(), &old) == 0;
 
-    std::string draftName = target.string() + ".XXXXXX";
+    std::string draftName = target.string().append(DRAFT_ENDING);
     const Descriptor draft(mkostemp(draftName.data(), O_CLOEXEC), file);
     try {
         // A rename would get past the protection of a read-only file.
@@ -124,6 +138,19 @@ void writeFile(const fs::path& file, std::string_view content) {
         throw;
     }
     flushFolder(target.parent_path());
+}
+
+void removeDrafts(const fs::path& folder,
+                  const std::function<bool(std::string_view name)>& isOwnFile) {
+    std::error_code failed;
+    for (fs::directory_iterator entry(folder, failed); !failed && entry != fs::directory_iterator();
+         entry.increment(failed)) {
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
+            isDraftName(entry->path().filename().native(), isOwnFile)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 }  // namespace voidhop

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,11 @@ std::string readFile(const std::filesystem::path& file);
 
 /// All or nothing: a crash or a full disk leaves the old file whole.
 void writeFile(const std::filesystem::path& file, std::string_view content);
+
+/// Removes from `folder` the drafts that writes cut short by a crash left there: regular files
+/// named as a draft of a file for which `isOwnFile` holds, and nothing else. A draft that cannot
+/// be removed costs only room, so it stays without complaint.
+void removeDrafts(const std::filesystem::path& folder,
+                  const std::function<bool(std::string_view name)>& isOwnFile);
 
 }  // namespace voidhop

@@ -12,7 +12,7 @@ class LocalStore {
 public:
     /// A file that holds no JSON object is renamed aside and the store starts empty. Throws
     /// `std::runtime_error` when the file can be neither read nor moved, so it is never
-    /// overwritten.
+    /// overwritten. Drafts that a crash left of the file are removed.
     explicit LocalStore(const std::string& name);
 
     Json& data() { return data_; }
@@ -26,6 +26,7 @@ public:
 
 private:
     std::filesystem::path freeNameAside() const;
+    bool isOwnFile(std::string_view name) const;
 
     std::filesystem::path file_;
     Json data_ = Json::object();

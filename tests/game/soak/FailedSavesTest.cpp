@@ -18,6 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing;
 
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder)) names.push_back(file.path().filename());
+    return names;
+}
+
 /// Has a child process make save 1, 2, 3 and so on, and kills it some time after the first.
 /// Returns the last save that it is known to have finished.
 int killWhileSaving(const std::function<void(int)>& save, int afterMicroseconds) {
@@ -65,6 +71,10 @@ TEST(KilledWhileSaving, ProgressIsWhole) {
         [&](int number) { player.levelFinished(2, 1e6 - number, 0); },
         [] { return 1'000'000 - readStore()["finishedLevels"]["2"][0].get<int>(); });
     EXPECT_EQ(readStore()["finishedLevels"]["1"][0], 12.5);
+
+    Core restarted;
+    restarted.get<PlayerModel>().init();
+    EXPECT_THAT(namesIn(storageDirectory()), ElementsAre("farstray.json"));
 }
 
 TEST(KilledWhileSaving, ALevelIsWhole) {
@@ -79,6 +89,10 @@ TEST(KilledWhileSaving, ALevelIsWhole) {
         []() -> int {
             return parseJson(readFile(levelFile(1)))["data"]["map_config"]["settings"]["goldTime"];
         });
+
+    Core restarted;
+    restarted.get<LevelDatabaseService>();
+    EXPECT_THAT(namesIn(levelFile(1).parent_path()), ElementsAre("1.json"));
 }
 
 /// While it lives, no file takes more than a few bytes.
