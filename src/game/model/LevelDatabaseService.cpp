@@ -96,7 +96,10 @@ std::shared_ptr<Json> LevelDatabaseService::readLevel(int id) {
 
 void LevelDatabaseService::reportFileError(const std::string& verb, int id,
                                            const std::exception& error) {
-    const std::string line = "Cannot " + verb + " " + levelFile(id).string() + ": " + error.what();
+    const std::string file = levelFile(id).string(), reason = error.what();
+    // A failure of the file itself names the file already.
+    const std::string line =
+        "Cannot " + verb + " " + (reason.starts_with(file + ": ") ? reason : file + ": " + reason);
     Logger::error(line);
     levelFileError_.dispatch(line);
 }

@@ -159,7 +159,7 @@ TEST(Saving, AFailureIsShownOnStandardError) {
     internal::CaptureStderr();
     game.push("Save");
     EXPECT_THAT(internal::GetCapturedStderr(),
-                MatchesRegex("Voidhop: Cannot save .*99.json: .*\n"));
+                MatchesRegex("Voidhop: Cannot save [^ ]*/99\\.json: No such file or directory\n"));
     EXPECT_THAT(game.editor().levelBar->title(), HasSubstr("NOT SAVED"));
 }
 
