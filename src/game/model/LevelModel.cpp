@@ -225,9 +225,11 @@ void LevelModel::editLevel(const LevelVO& vo) {
 void LevelModel::editBody(std::shared_ptr<Body> body, const BodyParamsVO& vo,
                           bool allowPositionUpdate) {
     if (!vo.params || !run_->bodies().contains(body)) return;
+    // Only a restack gives a place in the list. A panel's row is a text, and the number in it
+    // would count the bodies of the other layer too.
     const Json& place = member(*vo.params, "level");
     body->applySettings(*vo.params);
-    run_->bodies().exchange(body, place.is_null() ? NOT_A_NUMBER : toNumber(place));
+    run_->bodies().exchange(body, place.is_number() ? place.get<double>() : NOT_A_NUMBER);
     if (allowPositionUpdate) signals_->bodyUpdated.dispatch(body);
 }
 

@@ -107,10 +107,16 @@ TEST_F(Selection, TheSavedStackingOrderIsTheOneOnScreen) {
         EXPECT_EQ(namesIn(saved["junk"]), step.junk);
     }
 
-    game.select("a");
-    game.apply("level", "0");
-    EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("a", "ship", "new", "c"));
-    EXPECT_THAT(namesIn(game.save()["bodies"]), ElementsAre("a", "ship", "new", "c"));
+    // A place typed into the panel is a text, which moves nothing, in neither layer.
+    const Json before = game.save();
+    for (const char* body : {"a", "duck"}) {
+        game.select(body);
+        game.apply("level", "0");
+        EXPECT_EQ(game.row("level").text(), numberText(game.body(body)->level));
+    }
+    EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("c", "ship", "new", "a"));
+    EXPECT_THAT(drawnIn(game.scene().junkLayer()), ElementsAre("duck", "sock"));
+    EXPECT_EQ(game.save(), before);
 }
 
 TEST_F(Selection, DeleteTakesBodiesWithTheirPathsButNeverTheShip) {
