@@ -185,12 +185,15 @@ void LevelModel::complete() {
         .goldTime = parameters_.goldTime,
         .silverCheckpoints = parameters_.silverCheckpoints,
         .goldCheckpoints = parameters_.goldCheckpoints,
+        .stored = !draft_,
     };
     score.award = score.earnedAward();
 
     finished = true;
     pause(true);
-    if (!draft_) playerModel_.levelFinished(id, score.time, score.checkpointsUsed, score.award);
+    if (score.stored) {
+        playerModel_.levelFinished(id, score.time, score.checkpointsUsed, score.award);
+    }
     signals_->levelCompleted.dispatch(score);
     signals_->completeGame.dispatch(score);
 }
