@@ -34,8 +34,15 @@ TEST_F(Selection, ShiftGathersBodiesOfOneLayerIntoAGroup) {
         ASSERT_EQ(selected(), step.selected) << "step " << &step - steps;
         EXPECT_EQ(editor.propertyBar->visible, step.selected.size() == 1);
     }
-    game.tap(EMPTY_SPACE);
-    EXPECT_THAT(selected(), IsEmpty());
+    // A press on empty space lets the group go, with Shift held or not.
+    for (const bool shift : {true, false}) {
+        game.select("a");
+        game.shiftSelect("b");
+        if (shift) game.input().keyDown(key::SHIFT);
+        game.tap(EMPTY_SPACE);
+        if (shift) game.input().keyUp(key::SHIFT);
+        EXPECT_THAT(selected(), IsEmpty()) << shift;
+    }
     EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("a", "b", "ship", "c"));
     EXPECT_THAT(drawnIn(game.scene().junkLayer()), ElementsAre("duck", "sock"));
 }
