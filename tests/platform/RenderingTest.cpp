@@ -163,6 +163,23 @@ TEST_F(DisplayList, AlignsAndWrapsTextAndKeepsItSharpOnALargeWindow) {
                  {{static_cast<int>(stem.x) + 1, static_cast<int>(stem.center().y), WHITE}});
 }
 
+TEST_F(DisplayList, BreaksAWordTooLongForALineBetweenTwoCharacters) {
+    AssetLibrary::install(builtInResources());
+    const auto field =
+        stage.add<TextField>(TextFormat{.size = 20, .color = WHITE, .wordWrap = true}, 200, 200);
+    field->setText("ž");
+    const double lineHeight = field->textHeight();
+    const int perLine = static_cast<int>(200 / field->measure("ž"));
+
+    std::string word;
+    for (int i = 0; i < 3 * perLine + 1; ++i) word += "ž";
+    field->setText("HH " + word);
+    EXPECT_LE(field->textWidth(), 200);
+    // HH on a line of its own, then three full lines and one character.
+    EXPECT_NEAR(field->textHeight(), 5 * lineHeight, 1e-9);
+    EXPECT_LE(inkOf(*app.screenshot()).right(), 201);
+}
+
 TEST_F(DisplayList, FitsTheStageIntoAnyWindow) {
     const struct {
         int width, height;

@@ -185,12 +185,15 @@ void LevelModel::complete() {
         .goldTime = parameters_.goldTime,
         .silverCheckpoints = parameters_.silverCheckpoints,
         .goldCheckpoints = parameters_.goldCheckpoints,
+        .stored = !draft_,
     };
     score.award = score.earnedAward();
 
     finished = true;
     pause(true);
-    if (!draft_) playerModel_.levelFinished(id, score.time, score.checkpointsUsed, score.award);
+    if (score.stored) {
+        playerModel_.levelFinished(id, score.time, score.checkpointsUsed, score.award);
+    }
     signals_->levelCompleted.dispatch(score);
     signals_->completeGame.dispatch(score);
 }
@@ -225,9 +228,11 @@ void LevelModel::editLevel(const LevelVO& vo) {
 void LevelModel::editBody(std::shared_ptr<Body> body, const BodyParamsVO& vo,
                           bool allowPositionUpdate) {
     if (!vo.params || !run_->bodies().contains(body)) return;
+    // Only a restack gives a place in the list. A panel's row is a text, and the number in it
+    // would count the bodies of the other layer too.
     const Json& place = member(*vo.params, "level");
     body->applySettings(*vo.params);
-    run_->bodies().exchange(body, place.is_null() ? NOT_A_NUMBER : toNumber(place));
+    run_->bodies().exchange(body, place.is_number() ? place.get<double>() : NOT_A_NUMBER);
     if (allowPositionUpdate) signals_->bodyUpdated.dispatch(body);
 }
 

@@ -50,6 +50,8 @@ struct ScoreVO {
     double silverCheckpoints = NOT_A_NUMBER;
     double goldCheckpoints = NOT_A_NUMBER;
     int award = AWARD_BRONZE;
+    /// Kept in the player's progress. A trial in the editor keeps nothing, so it beats no record.
+    bool stored = true;
 
     /// The award that the time and the checkpoints used earn under the limits.
     int earnedAward() const {

@@ -49,18 +49,37 @@ const std::vector<TextField::Line>& TextField::lines() const {
 
 void TextField::breakParagraph(std::string_view paragraph) const {
     while (format_.wordWrap && measure(paragraph) > box_.width) {
-        // A word that is too long for a line keeps it to itself.
         size_t cut = paragraph.find(' ', 1);
-        if (cut == paragraph.npos) break;
-        for (size_t next = cut; (next = paragraph.find(' ', next + 1)) != paragraph.npos;) {
-            if (measure(paragraph.substr(0, next)) > box_.width) break;
-            cut = next;
+        if (cut == paragraph.npos || measure(paragraph.substr(0, cut)) > box_.width) {
+            cut = breakWord(paragraph);
+        } else {
+            for (size_t next = cut; (next = paragraph.find(' ', next + 1)) != paragraph.npos;) {
+                if (measure(paragraph.substr(0, next)) > box_.width) break;
+                cut = next;
+            }
         }
         lines_.push_back(
             {std::string(paragraph.substr(0, cut)), measure(paragraph.substr(0, cut))});
-        paragraph.remove_prefix(cut + 1);
+        paragraph.remove_prefix(cut);
+        if (paragraph.starts_with(' ')) paragraph.remove_prefix(1);
     }
     lines_.push_back({std::string(paragraph), measure(paragraph)});
+}
+
+/// Where a word too long for a line leaves it: after its last whole character that fits, and
+/// after the first one at least. Widths add up character by character.
+size_t TextField::breakWord(std::string_view word) const {
+    const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
+    double width = 0;
+    size_t end = 0;
+    while (end < word.size()) {
+        size_t next = end + 1;
+        while (next < word.size() && !startsCharacter(word[next])) ++next;
+        width += measure(word.substr(end, next - end));
+        if (end > 0 && width > box_.width) break;
+        end = next;
+    }
+    return end;
 }
 
 double TextField::lineHeight() const {

@@ -23,6 +23,7 @@ struct TextFormat {
     Align align = Align::Left;
     /// Centres the lines between the top and the bottom of the box.
     bool middle = false;
+    /// Breaks lines at blanks, and a word too long for a line between two of its characters.
     bool wordWrap = false;
     /// Extra pixels between lines, and between letters.
     double leading = 0;
@@ -66,6 +67,7 @@ private:
     void rasterize(_cairo* context) const override;
     const std::vector<Line>& lines() const;
     void breakParagraph(std::string_view paragraph) const;
+    std::size_t breakWord(std::string_view word) const;
     double lineHeight() const;
     Point lineOrigin(std::size_t index) const;
     void invalidate();

@@ -34,8 +34,15 @@ TEST_F(Selection, ShiftGathersBodiesOfOneLayerIntoAGroup) {
         ASSERT_EQ(selected(), step.selected) << "step " << &step - steps;
         EXPECT_EQ(editor.propertyBar->visible, step.selected.size() == 1);
     }
-    game.tap(EMPTY_SPACE);
-    EXPECT_THAT(selected(), IsEmpty());
+    // A press on empty space lets the group go, with Shift held or not.
+    for (const bool shift : {true, false}) {
+        game.select("a");
+        game.shiftSelect("b");
+        if (shift) game.input().keyDown(key::SHIFT);
+        game.tap(EMPTY_SPACE);
+        if (shift) game.input().keyUp(key::SHIFT);
+        EXPECT_THAT(selected(), IsEmpty()) << shift;
+    }
     EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("a", "b", "ship", "c"));
     EXPECT_THAT(drawnIn(game.scene().junkLayer()), ElementsAre("duck", "sock"));
 }
@@ -107,10 +114,16 @@ TEST_F(Selection, TheSavedStackingOrderIsTheOneOnScreen) {
         EXPECT_EQ(namesIn(saved["junk"]), step.junk);
     }
 
-    game.select("a");
-    game.apply("level", "0");
-    EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("a", "ship", "new", "c"));
-    EXPECT_THAT(namesIn(game.save()["bodies"]), ElementsAre("a", "ship", "new", "c"));
+    // A place typed into the panel is a text, which moves nothing, in neither layer.
+    const Json before = game.save();
+    for (const char* body : {"a", "duck"}) {
+        game.select(body);
+        game.apply("level", "0");
+        EXPECT_EQ(game.row("level").text(), numberText(game.body(body)->level));
+    }
+    EXPECT_THAT(drawnIn(game.scene().bodyLayer()), ElementsAre("c", "ship", "new", "a"));
+    EXPECT_THAT(drawnIn(game.scene().junkLayer()), ElementsAre("duck", "sock"));
+    EXPECT_EQ(game.save(), before);
 }
 
 TEST_F(Selection, DeleteTakesBodiesWithTheirPathsButNeverTheShip) {

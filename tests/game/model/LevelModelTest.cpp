@@ -116,6 +116,17 @@ TEST_F(LevelModelTest, SavesWhatWasEditedAndRestartsFromIt) {
                 ElementsAre("home", "w", "ship-1", StartsWith("wormhole-"), StartsWith("junk-")));
 }
 
+TEST_F(LevelModelTest, OnlyAWholeNumberMovesABodyInTheList) {
+    play(R"({"template": "home1", "object_id": "home"},
+            {"template": "duck", "object_id": "duck"})");
+    for (const Json& place : {Json("0"), Json(0.5), Json(-1), Json(3)}) {
+        edit(body("duck"), {{"level", place}});
+        EXPECT_THAT(drawingOrder(), ElementsAre("ship-1", "home", "duck")) << place;
+    }
+    edit(body("duck"), {{"level", 0}});
+    EXPECT_THAT(drawingOrder(), ElementsAre("duck", "home", "ship-1"));
+}
+
 TEST_F(LevelModelTest, ADeletedBodyIsNoLongerSteppedOrbitedOrTargeted) {
     play(R"({"template": "asteroid01", "object_id": "rock", "x": 120})");
     const auto rock = body("rock");

@@ -4,6 +4,8 @@
 #include "game/view/mediators/OverlayMediators.h"
 #include "harness/Game.h"
 #include "harness/Log.h"
+#include "platform/core/Json.h"
+#include "support/logging/Logger.h"
 
 namespace voidhop {
 namespace {
@@ -80,6 +82,18 @@ TEST(Overlays, ADevelopersConsoleFollowsTheEndOfTheLog) {
 
     game.pressKey(key::BACKQUOTE);
     EXPECT_FALSE(console.visible || game.find<DebugView>().visible);
+}
+
+TEST(Overlays, TheConsoleBreaksALineThatHasNoBlankToBreakAt) {
+    Game game({.variant = {.platform = "ipad", .allowEditor = true}});
+    const auto& text = dynamic_cast<TextField&>(*game.find<ErrorView>().children().front());
+    Json record;
+    for (int body = 0; body < 100; ++body) record["body-" + std::to_string(body)] = body;
+    Logger::info("exporting 7:", record.dump());
+    game.pressKey(key::BACKQUOTE);
+
+    EXPECT_THAT(text.text(), EndsWith(record.dump()));
+    EXPECT_LE(text.x + text.textWidth(), 1024 - 30);
 }
 
 TEST(Overlays, TheAdvertisingLayerHandsOverItsClipAndStaysHidden) {

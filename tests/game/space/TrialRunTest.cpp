@@ -133,7 +133,7 @@ TEST_F(TrialRun, RefuellingDrainsTheTankAndLeavesTheShipWhereItWasCarried) {
               numberText(std::floor(ship().fuel)));
 }
 
-TEST_F(TrialRun, AWinOffersNoNextLevelAndLeadsBackToTheViewThatWasEdited) {
+TEST_F(TrialRun, AWinClaimsNoRecordOffersNoNextLevelAndLeadsBackToTheViewThatWasEdited) {
     edit(levelWith(R"([{"template": "home1", "x": 700, "y": 400},
                        {"template": "ship", "x": 300, "y": 450}])"),
          /*window=*/true);
@@ -151,6 +151,8 @@ TEST_F(TrialRun, AWinOffersNoNextLevelAndLeadsBackToTheViewThatWasEdited) {
     game().screenshot("space-complete");
     EXPECT_GT(clipIn(sprite("home1"), "rameno").width(), 0) << "the grip stays closed";
     EXPECT_FALSE(windows().completeMenu.btnNextLevel().visible);
+    // Level 1 has no best time yet, and a trial stores none.
+    EXPECT_EQ(clipIn(view(), "complete_window").textField("highScoreLabel").text(), "LEVEL 1");
     EXPECT_TRUE(game().stage().showsPointer);
 
     game().tap(windows().completeMenu.btnBackToMap());

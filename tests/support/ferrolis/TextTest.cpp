@@ -19,6 +19,8 @@ TEST(StringUtils, FindsPieces) {
     });
     EXPECT_THAT(S::block("One. Two. A long one.", 10),
                 ElementsAre("One. Two.", " A long...", "", "e."));
+    // A piece with no whole delimiter still ends at the last of its characters.
+    EXPECT_THAT(S::block("ab.cd!ef.!", 4, ".!"), ElementsAre("...", "ab.", "f.!"));
     EXPECT_THAT(S::block("no delimiter", 5), ElementsAre());
 }
 

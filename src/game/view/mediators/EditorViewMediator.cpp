@@ -121,8 +121,9 @@ void EditorViewMediator::onPress(const PointerEvent& press) {
     for (DisplayObject* part = press.target; part && !sprite; part = part->parent()) {
         sprite = std::dynamic_pointer_cast<BodySprite>(part->shared_from_this());
     }
-    // With Shift held, neither a miss nor a pan costs the group gathered so far.
-    if (sprite || !press.shiftKey) bodies_.select(sprite, press.shiftKey);
+    if (sprite) return bodies_.select(sprite, press.shiftKey);
+    // With Shift held, a pan keeps the body selected alone; a group goes with any miss.
+    if (!press.shiftKey || view_.selection.hasMultiSelection()) bodies_.select(nullptr);
 }
 
 void EditorViewMediator::onClick(const PointerEvent& click) {

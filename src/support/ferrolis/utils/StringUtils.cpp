@@ -140,13 +140,12 @@ std::vector<std::string> StringUtils::block(Text text, size_t length, Text delim
         const Characters taken = characters.substr(position, length);
         if (taken.find(ends) == taken.npos) {
             pieces.push_back(truncate(encodeUtf8(taken), taken.size()));
-            pieces.emplace_back();
             position += taken.size();
-        } else {
-            const size_t kept = taken.find_last_of(ends) + 1;
-            pieces.push_back(encodeUtf8(taken.substr(0, kept)));
-            position += kept;
         }
+        // Up to the last of the delimiter's characters; nothing when the piece holds none of them.
+        const size_t kept = taken.find_last_of(ends) + 1;
+        pieces.push_back(encodeUtf8(taken.substr(0, kept)));
+        position += kept;
     }
     return pieces;
 }

@@ -47,7 +47,8 @@ public:
     static std::string beforeLast(Text text, Text part);
     static std::string between(Text text, Text start, Text end);
     /// Pieces of at most `length` that end at a delimiter. A stretch without one gives its
-    /// truncation and an empty piece. Throws `std::invalid_argument` for a length of 0.
+    /// truncation, then what of it ends at one of the delimiter's characters, which is empty
+    /// when it holds none of them. Throws `std::invalid_argument` for a length of 0.
     static std::vector<std::string> block(Text text, std::size_t length, Text delimiter = ".");
     /// All that lies between the separators, empty pieces included.
     static std::vector<Text> split(Text text, Text separator);

@@ -14,7 +14,7 @@ std::string checkpointsLine(double count) {
 
 std::string headline(const ScoreVO& score) {
     const std::string level = Dict::STR_MAP_LEVEL + " " + numberText(score.level_id);
-    const bool isRecord = score.bestTime == -1 || score.time < score.bestTime;
+    const bool isRecord = score.stored && (score.bestTime == -1 || score.time < score.bestTime);
     return isRecord ? level + "\n" + Dict::STR_RESULT_HIGH_SCORE : level;
 }
 
