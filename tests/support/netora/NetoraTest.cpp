@@ -8,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Zlib.h"
 #include "support/netora/Netora.h"
+#include "support/netora/NetoraCaller.h"
 #include "support/netora/NetoraFactory.h"
 
 namespace voidhop {
@@ -288,6 +289,20 @@ TEST_F(NetoraCalls, DestroyingTheClientFromAListenerAbandonsTheOtherCalls) {
     EXPECT_EQ(Netora::getInstance().getVerbosityFlag(), 0u);
     EXPECT_FALSE(Netora::getInstance().sendRequest("api", "id", "fn"));
 }
+
+// A call goes through the facade from start to outcome: nothing else may set one up, resend it or
+// end it.
+template <class T>
+constexpr bool outsideCan(auto use) {
+    return std::is_invocable_v<decltype(use), T&>;
+}
+static_assert(!outsideCan<NetoraCaller>(
+    [](auto& c) -> decltype(c.init(NetoraTargetData(), "", "", Json(), 1, false, 0, 0)) {}));
+static_assert(!outsideCan<NetoraCaller>([](auto& c) -> decltype(c.sendRequest(), void()) {}));
+static_assert(!outsideCan<NetoraCaller>([](auto& c) -> decltype(c.free()) {}));
+static_assert(!outsideCan<NetoraCaller>([](auto& c) -> decltype(c.load(HttpRequest())) {}));
+static_assert(!outsideCan<NetoraFactory>([](auto& pool) -> decltype(pool.getCaller(), void()) {}));
+static_assert(!std::is_default_constructible_v<netora_ns::Access>);
 
 TEST(NetoraTargets, AreBuiltFromHostPortAndPath) {
     Netora& netora = Netora::getInstance();
