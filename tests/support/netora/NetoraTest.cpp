@@ -180,6 +180,23 @@ TEST_F(NetoraCalls, ARefusedConnectionIsRetriedAndThenReportedOnce) {
                 StartsWith("NetoraCaller: IO error (callerUID=#, remoteFunction=fn, text='"));
 }
 
+TEST_F(NetoraCalls, ARedirectToAnotherHostOrAReplyPastTheLimitFailsTheCall) {
+    Server elsewhere;
+    elsewhere.answers = {replyOf("{}")};
+    const std::string otherHost = elsewhere.urlByName();
+    server.answers = {Server::redirect(otherHost, 307), replyOf(std::string(1000, ' '))};
+    send();
+    awaitEnd();
+    HttpLoader::setBodyLimit(1000);
+    send();
+    awaitEnd();
+    tickAWhile();
+
+    EXPECT_THAT(elsewhere.requests, IsEmpty());
+    EXPECT_THAT(responses, ElementsAre(Field(&NetoraResponseEvent::status, 602),
+                                       Field(&NetoraResponseEvent::status, 601)));
+}
+
 TEST_F(NetoraCalls, ATimeOutSendsTheSameFrameAgainWithAFreshLimit) {
     server.answers = {std::nullopt, replyOf(R"({"status":200,"statusMessage":"ok"})")};
     netora.setVerbosityFlag(EVERYTHING & ~Verbosity::LOG_TIMESTAMPS);
