@@ -86,7 +86,12 @@ private:
         if (!request) return;
         heard_ = true;
         const std::size_t turn = server.requests.size();
-        if (turn < server.answers.size()) answer_ = server.answers[turn];
+        if (!server.files.empty()) {
+            const auto file = server.files.find(request->path);
+            answer_ = file == server.files.end() ? reply("", 404) : reply(file->second);
+        } else if (turn < server.answers.size()) {
+            answer_ = server.answers[turn];
+        }
         server.requests.push_back(*request);
     }
 

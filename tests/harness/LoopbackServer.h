@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 
     /// One for each request, in order. When they run out, the server is silent.
     std::vector<Answer> answers;
+    /// Bodies by path, for requests that come in no fixed order. With any, `answers` is unused and
+    /// every other path is not found.
+    std::map<std::string, std::string> files;
     std::vector<Request> requests;
 
 private:
