@@ -69,7 +69,7 @@ public:
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_FAILONERROR, long{mode == Mode::DOWNLOAD});
         // A body that announces itself as too large fails before it comes.
-        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{bodyLimitSetting});
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{limit_});
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (request.body) post(*request.body);
@@ -117,7 +117,7 @@ private:
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* target) {
         auto& transfer = *static_cast<Transfer*>(target);
         Bytes& body = transfer.body;
-        if (std::ssize(body) + static_cast<std::int64_t>(size) > bodyLimitSetting) {
+        if (std::ssize(body) + static_cast<std::int64_t>(size) > transfer.limit_) {
             transfer.tooLarge_ = true;
             return 0;
         }
@@ -154,6 +154,7 @@ private:
     CURLM* multi_ = curl_multi_init();
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
+    const std::int64_t limit_ = bodyLimitSetting;
     bool tooLarge_ = false;
 };
 
@@ -173,10 +174,6 @@ std::optional<std::string> redirectRefusal(const std::string& from, const std::s
 HttpLoader::HttpLoader(Mode mode) : mode_(mode) {}
 
 HttpLoader::~HttpLoader() = default;
-
-std::int64_t HttpLoader::bodyLimit() {
-    return bodyLimitSetting;
-}
 
 void HttpLoader::setBodyLimit(std::int64_t bytes) {
     bodyLimitSetting = bytes;

@@ -22,8 +22,8 @@ struct HttpRequest {
 /// or destroy the loader.
 ///
 /// Only http and https are spoken. A redirect is followed only to the same host, and never from
-/// https to http; any other is refused as a security error. A body larger than `bodyLimit` fails
-/// as an I/O error.
+/// https to http; any other is refused as a security error. A body past the limit that
+/// `setBodyLimit` sets fails as an I/O error.
 class HttpLoader : public EventDispatcher {
 public:
     /// Far above any real reply or archive, and still a bound on what a server can make the game
@@ -42,8 +42,7 @@ public:
     ~HttpLoader() override;
 
     /// The most bytes that the body of a reply or a download may have, for every request that
-    /// starts from now on.
-    static std::int64_t bodyLimit();
+    /// starts from now on. It is `DEFAULT_BODY_LIMIT` until set.
     static void setBodyLimit(std::int64_t bytes);
 
     /// Abandons the request in flight.
