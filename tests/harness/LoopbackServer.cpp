@@ -86,7 +86,12 @@ private:
         if (!request) return;
         heard_ = true;
         const std::size_t turn = server.requests.size();
-        if (turn < server.answers.size()) answer_ = server.answers[turn];
+        if (!server.files.empty()) {
+            const auto file = server.files.find(request->path);
+            answer_ = file == server.files.end() ? reply("", 404) : reply(file->second);
+        } else if (turn < server.answers.size()) {
+            answer_ = server.answers[turn];
+        }
         server.requests.push_back(*request);
     }
 
@@ -135,6 +140,10 @@ std::string LoopbackServer::url(const std::string& path) const {
     return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+std::string LoopbackServer::urlByName(const std::string& path) const {
+    return "http://localhost:" + std::to_string(port_) + path;
+}
+
 std::string LoopbackServer::reply(const std::string& body, int status,
                                   std::size_t announcedLength) {
     return "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\n" +
@@ -142,9 +151,9 @@ std::string LoopbackServer::reply(const std::string& body, int status,
            "\r\n\r\n" + body;
 }
 
-std::string LoopbackServer::redirect(const std::string& url) {
-    return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + url +
-           "\r\nContent-Length: 5\r\n\r\nmoved";
+std::string LoopbackServer::redirect(const std::string& url, int status) {
+    return "HTTP/1.1 " + std::to_string(status) +
+           " Moved\r\nConnection: close\r\nLocation: " + url + "\r\nContent-Length: 5\r\n\r\nmoved";
 }
 
 void tickUntil(const std::function<bool()>& done) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,14 +35,19 @@ public:
     ~LoopbackServer();
 
     std::string url(const std::string& path = "/") const;
+    /// The same server by the name "localhost", which a client takes for another host.
+    std::string urlByName(const std::string& path = "/") const;
 
     /// A whole reply; one that is cut short if `announcedLength` is more than the body.
     static std::string reply(const std::string& body, int status = 200,
                              std::size_t announcedLength = 0);
-    static std::string redirect(const std::string& url);
+    static std::string redirect(const std::string& url, int status = 302);
 
     /// One for each request, in order. When they run out, the server is silent.
     std::vector<Answer> answers;
+    /// Bodies by path, for requests that come in no fixed order. With any, `answers` is unused and
+    /// every other path is not found.
+    std::map<std::string, std::string> files;
     std::vector<Request> requests;
 
 private:

@@ -9,6 +9,7 @@
 namespace voidhop {
 namespace {
 
+using namespace testing;
 using Mode = HttpLoader::Mode;
 using Server = LoopbackServer;
 
@@ -69,6 +70,72 @@ TEST(HttpLoader, FetchesOnlyHttpAndHttpsAlsoAfterARedirect) {
     }
     EXPECT_EQ(fetch({server.url()}), "found");
     EXPECT_EQ(fetch({refusing.url()}), "ioError");
+}
+
+TEST(HttpLoader, FollowsARedirectOnlyToTheSameHostAndResendsAPostOnlyFor307And308) {
+    Server elsewhere;
+    elsewhere.answers = {Server::reply("taken"), Server::reply("taken")};
+    const std::string otherHost = elsewhere.urlByName();
+    Server server;
+    server.answers = {Server::redirect(server.url("/again"), 307),
+                      Server::reply("kept"),
+                      Server::redirect("/seen", 303),
+                      Server::reply("other"),
+                      Server::redirect(otherHost, 308),
+                      Server::redirect(otherHost, 302)};
+
+    EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "kept");
+    EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "other");
+    EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "securityError");
+    EXPECT_EQ(fetch({server.url()}), "securityError");
+    tickAWhile();
+
+    EXPECT_THAT(server.requests,
+                ElementsAre(FieldsAre("POST", "/", "key"), FieldsAre("POST", "/again", "key"),
+                            FieldsAre("POST", "/", "key"), FieldsAre("GET", "/seen", ""),
+                            FieldsAre("POST", "/", "key"), FieldsAre("GET", "/", "")));
+    EXPECT_THAT(elsewhere.requests, IsEmpty());
+}
+
+TEST(HttpLoader, ARedirectKeepsToTheHostAndToEncryption) {
+    const struct {
+        std::string to;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {"https://api.example/next?a=1", std::nullopt},
+        {"https://API.example:8443/", std::nullopt},
+        {"https://api.example.evil/", "Redirect to another host refused"},
+        {"https://evil.example/", "Redirect to another host refused"},
+        {"https://api.example@evil.example/", "Redirect to another host refused"},
+        {"http://api.example/", "Redirect from https to http refused"},
+        {"ftp://api.example/", "Unsupported protocol"},
+        {"file:///etc/passwd", "Unsupported protocol"},
+        {"no address", "Unsupported protocol"},
+    };
+    for (const auto& [to, refusal] : cases) {
+        EXPECT_EQ(redirectRefusal("https://api.example/call", to), refusal) << to;
+    }
+    EXPECT_EQ(redirectRefusal("http://api.example/", "https://api.example/"), std::nullopt);
+}
+
+TEST(HttpLoader, ABodyPastTheLimitIsAnIoError) {
+    Server server;
+    const std::string limit(1000, 'x');
+    const std::string chunked =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n3e9\r\n" +
+        limit + "x\r\n0\r\n\r\n";
+    const std::string sixGigabytes =
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 6442450944\r\n\r\n" + limit;
+    server.answers = {sixGigabytes, Server::reply(limit), Server::reply(limit + "x"), chunked,
+                      chunked};
+
+    EXPECT_EQ(fetch({server.url()}), "ioError")
+        << "the setting is far above any real reply, but finite";
+    HttpLoader::setBodyLimit(1000);
+    EXPECT_TRUE(fetch({server.url()}) == limit);
+    EXPECT_EQ(fetch({server.url()}), "ioError");
+    EXPECT_EQ(fetch({server.url()}), "ioError");
+    EXPECT_EQ(fetch({server.url()}, Mode::REPLY), "ioError");
 }
 
 TEST(HttpLoader, RefusesASelfSignedCertificate) {

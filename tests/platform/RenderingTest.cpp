@@ -6,11 +6,14 @@
 #include "game/resources/BuiltInResources.h"
 #include "harness/Folders.h"
 #include "platform/app/Application.h"
+#include "platform/core/Json.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
 #include "platform/gpu/ParticleSystem.h"
 #include "platform/gpu/Scene.h"
+#include "platform/library/ClipDescription.h"
 #include "platform/render/ScreenLayout.h"
+#include "platform/storage/Files.h"
 
 namespace voidhop {
 namespace {
@@ -224,6 +227,47 @@ TEST_F(DisplayList, PlaysClipsWithLabelsKeysAndScripts) {
     expectDrawn({{5, 55, BLACK}, {205, 5, RED}});
     EXPECT_EQ(clip->height(), 10);
     EXPECT_THROW(clip->textField("mover"), std::out_of_range);
+}
+
+TEST(AssetLibrary, TakesClipsFromOutsideWithTheirOwnPicturesAndWithoutDisplacingItsOwn) {
+    const auto pngOf = [](int width, int height) {
+        const auto file = scratchFolder() / "picture.png";
+        EXPECT_TRUE(BitmapData(width, height).savePng(file));
+        const std::string bytes = readFile(file);
+        return Bytes(bytes.begin(), bytes.end());
+    };
+    const Bytes ownPicture = pngOf(2, 2);
+    static constexpr std::string_view CLIPS =
+        R"({"clips": {"same": {"picture": "p"}}, "pictures": {"p": [0, 0, 2, 2]}})";
+    const Resource library[] = {{"clips.json", asBytes(CLIPS)}, {"pictures/p.png", ownPicture}};
+    AssetLibrary::install(library);
+    const auto clips = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+
+    AssetLibrary::addClipLibrary({{"clips.json", clips(R"({"clips": {"same": {"rect": [0, 0, 1, 1]},
+                                            "new": {"picture": "p"}},
+                                  "pictures": {"p": [0, 0, 6, 4]}})")},
+                                  {"pictures/p.png", pngOf(6, 4)}});
+    EXPECT_EQ(AssetLibrary::clipDescription("same")->picture->bitmap()->width(), 2);
+    EXPECT_EQ(AssetLibrary::clipDescription("new")->picture->bitmap()->width(), 6);
+
+    using testing::StartsWith, testing::ThrowsMessage;
+    const std::pair<std::map<std::string, Bytes>, std::string> refused[] = {
+        {{{"clips.json", clips(R"({"clips": []})")}}, "it describes no clips"},
+        {{{"clips.json", clips(R"({"clips": {"fine": {}}})")}, {"frames.so", {}}},
+         "it holds frames.so, which is neither clips nor a picture"},
+        {{{"clips.json", clips(R"({"clips": {"fine": {}}})")}, {"pictures/q.png", {}}},
+         "the picture pictures/q.png is damaged"},
+        {{{"clips.json",
+           clips(R"({"clips": {"fine": {}, "loop": {"children": [{"clip": "loop"}]}}})")}},
+         "a clip cannot be read: the clip loop contains itself"},
+        {{{"clips.json", clips(R"({"clips": {"fine": {}, "x": {"picture": "q"}}})")}},
+         "a clip cannot be read: "},
+    };
+    for (const auto& [files, refusal] : refused) {
+        EXPECT_THAT([&] { AssetLibrary::addClipLibrary(files); },
+                    ThrowsMessage<std::runtime_error>(StartsWith(refusal)));
+    }
+    EXPECT_FALSE(AssetLibrary::has("fine"));
 }
 
 TEST(BitmapData, CopiesScrollsAndLeavesItsCopiesAlone) {

@@ -7,6 +7,7 @@
 #include "game/model/level/LevelDocument.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
+#include "support/ferrolis/utils/StringUtils.h"
 #include "support/logging/Logger.h"
 #include "support/netora/Netora.h"
 
@@ -49,6 +50,13 @@ void rewriteLevel(int id, const Json& mapConfig) {
     if (!member(document, "data").is_object()) throw std::runtime_error("it holds no level");
     document["data"]["map_config"] = mapConfig;
     writeFile(levelFile(id), document.dump());
+}
+
+/// What a server says may quote the key that it was sent, which must never reach the log.
+std::string withoutKey(const std::string& text) {
+    const auto target = Netora::getInstance().getTargetData(SERVER);
+    const std::string key = target ? target->apiKey : ConfigModel::API_KEY;
+    return key.empty() ? text : StringUtils::remove(text, key, false);
 }
 
 void callServer(const std::string& call, const std::string& function, Json arguments) {
@@ -204,7 +212,7 @@ void LevelDatabaseService::listenToServer() {
 
     const auto logOutcome = [](std::string prefix) {
         return [prefix](const NetoraResponseEvent& reply) {
-            Logger::info(prefix, reply.status, reply.statusMessage.value_or(""));
+            Logger::info(prefix, reply.status, withoutKey(reply.statusMessage.value_or("")));
         };
     };
     replies_ += Netora::getInstance().onResponse("sendscore", logOutcome("score sent status"));
@@ -217,12 +225,12 @@ void LevelDatabaseService::onReply(const std::string& call, std::string subject,
         const std::string failure =
             "error loading " + subject + " " + std::to_string(reply.status) + ": ";
         if (reply.status != STATUS_OK) {
-            return Logger::info(failure + reply.statusMessage.value_or(""));
+            return Logger::info(withoutKey(failure + reply.statusMessage.value_or("")));
         }
         try {
             (this->*accept)(reply.data());
         } catch (const std::exception& error) {
-            Logger::error(failure + error.what());
+            Logger::error(withoutKey(failure + error.what()));
         }
     });
 }
@@ -231,7 +239,7 @@ void LevelDatabaseService::acceptConfig(const Json& data) {
     configCache_ = std::make_shared<Json>(data);
     if (const Json& path = member(member(data, "paths"), "assets"); toBool(path)) {
         assetPath_ = toText(path);
-        Logger::info("Asset path set: " + assetPath_);
+        Logger::info(withoutKey("Asset path set: " + assetPath_));
     }
     configLoaded_.dispatch(configCache_);
 }

@@ -1,5 +1,8 @@
 #include "platform/library/AssetLibrary.h"
 
+#include <set>
+#include <stdexcept>
+
 #include "platform/core/Json.h"
 #include "platform/display/Clip.h"
 #include "platform/library/ClipDescription.h"
@@ -10,6 +13,16 @@ namespace {
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
+constexpr std::string_view CLIPS_FILE = "clips.json";
+constexpr std::string_view PICTURES_FOLDER = "pictures/";
+constexpr std::string_view PICTURE_EXTENSION = ".png";
+
+/// Clips that came from outside the program.
+struct OutsideClips {
+    Json index;
+    ByName<std::shared_ptr<BitmapData>> pictures;
+};
+
 /// The files, and whatever has been read from them so far.
 struct Shelves {
     ByName<ByteView> files;
@@ -18,6 +31,9 @@ struct Shelves {
     ByName<std::shared_ptr<const ClipDescription>> clips;
     ByName<AssetLibrary::ClipFactory> clipClasses;
     std::function<std::shared_ptr<BitmapData>(const std::string&)> findOutsideImage;
+    std::vector<std::shared_ptr<const OutsideClips>> outsideClips;
+    /// The clips whose descriptions are being read, one inside the other.
+    std::set<std::string, std::less<>> reading;
 };
 
 Shelves& shelves() {
@@ -36,8 +52,31 @@ const Json& document(const std::string& path) {
     return entry->second;
 }
 
-const Json& clipSource(std::string_view name) {
-    return member(member(document("clips.json"), "clips"), name);
+/// Where a clip is described: in the program's own library, or else in the first outside one
+/// that has it.
+struct ClipSource {
+    const Json& description;
+    const Json& pictureBoxes;
+    std::shared_ptr<const OutsideClips> outside;
+};
+
+ClipSource clipSource(std::string_view name) {
+    const Json& own = document(std::string(CLIPS_FILE));
+    const Json& description = member(member(own, "clips"), name);
+    if (!description.is_null()) return {description, member(own, "pictures"), nullptr};
+    for (const auto& library : shelves().outsideClips) {
+        const Json& outside = member(member(library->index, "clips"), name);
+        if (!outside.is_null()) return {outside, member(library->index, "pictures"), library};
+    }
+    return {description, description, nullptr};
+}
+
+ClipDescription::PictureFinder picturesOf(const std::shared_ptr<const OutsideClips>& library) {
+    if (!library) return {};
+    return [library](const std::string& name) -> std::shared_ptr<BitmapData> {
+        const auto found = library->pictures.find(name);
+        return found == library->pictures.end() ? nullptr : found->second;
+    };
 }
 
 std::shared_ptr<BitmapData> bitmap(const std::string& path) {
@@ -66,7 +105,8 @@ std::optional<ByteView> AssetLibrary::file(std::string_view path) {
 }
 
 bool AssetLibrary::has(std::string_view name) {
-    return !clipSource(name).is_null() || file(pathOf("images", name, ".png")) || sound(name);
+    return !clipSource(name).description.is_null() || file(pathOf("images", name, ".png")) ||
+           sound(name);
 }
 
 AssetLibrary::ClipFactory AssetLibrary::clipClass(std::string_view name) {
@@ -82,14 +122,59 @@ void AssetLibrary::bindClipClass(std::string name, ClipFactory factory) {
 }
 
 std::shared_ptr<const ClipDescription> AssetLibrary::clipDescription(std::string_view name) {
-    const Json& source = clipSource(name);
-    if (source.is_null()) return nullptr;
+    const ClipSource source = clipSource(name);
+    if (source.description.is_null()) return nullptr;
     auto& kept = shelves().clips[std::string(name)];
-    if (!kept) {
-        kept = ClipDescription::parse(std::string(name), source,
-                                      member(document("clips.json"), "pictures"));
+    if (kept) return kept;
+
+    // A clip that contains itself would be read for ever.
+    const auto [reading, isNew] = shelves().reading.emplace(name);
+    if (!isNew) throw std::runtime_error("the clip " + *reading + " contains itself");
+    try {
+        kept = ClipDescription::parse(std::string(name), source.description, source.pictureBoxes,
+                                      picturesOf(source.outside));
+    } catch (...) {
+        shelves().reading.erase(reading);
+        throw;
     }
+    shelves().reading.erase(reading);
     return kept;
+}
+
+void AssetLibrary::addClipLibrary(const std::map<std::string, Bytes>& files) {
+    auto library = std::make_shared<OutsideClips>();
+    for (const auto& [path, bytes] : files) {
+        const std::string_view name(path);
+        if (name == CLIPS_FILE) {
+            library->index = parseJson(asText(bytes));
+        } else if (name.starts_with(PICTURES_FOLDER) && name.ends_with(PICTURE_EXTENSION)) {
+            auto picture = BitmapData::decode(bytes);
+            if (!picture) throw std::runtime_error("the picture " + path + " is damaged");
+            library->pictures[std::string(name.substr(
+                PICTURES_FOLDER.size(),
+                name.size() - PICTURES_FOLDER.size() - PICTURE_EXTENSION.size()))] = picture;
+        } else {
+            throw std::runtime_error("it holds " + path + ", which is neither clips nor a picture");
+        }
+    }
+    if (!member(library->index, "clips").is_object()) {
+        throw std::runtime_error("it describes no clips");
+    }
+    shelves().outsideClips.push_back(library);
+
+    // Read now, so that a description that is wrong fails here and not in the middle of a game.
+    std::vector<std::string> joined;
+    try {
+        for (const auto& [name, description] : member(library->index, "clips").items()) {
+            if (clipSource(name).outside != library) continue;
+            joined.push_back(name);
+            clipDescription(name);
+        }
+    } catch (const std::exception& error) {
+        for (const std::string& name : joined) shelves().clips.erase(name);
+        shelves().outsideClips.pop_back();
+        throw std::runtime_error(std::string("a clip cannot be read: ") + error.what());
+    }
 }
 
 std::shared_ptr<BitmapData> AssetLibrary::image(std::string_view name) {

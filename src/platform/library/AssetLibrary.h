@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ class AssetLibrary {
 public:
     using ClipFactory = std::function<std::shared_ptr<Clip>()>;
 
+    /// What the name of a file of clips from outside the program has in it.
+    static constexpr const char* CLIP_LIBRARY_EXTENSION = ".clips";
+
     /// Adds files, which must last as long as the program. One with a known path replaces it.
     static void install(std::span<const Resource> resources);
 
@@ -37,6 +41,13 @@ public:
     static ClipFactory clipClass(std::string_view name);
     /// Has the clips of that name made as a subclass, one that brings frame scripts.
     static void bindClipClass(std::string name, ClipFactory factory);
+
+    /// Adds clips from outside the program, from files laid out as the program's own are:
+    /// "clips.json" describes them and "pictures/NAME.png" are what they are drawn with. That is
+    /// data only, and any other file refuses the whole library. A clip whose name is taken keeps
+    /// its first description. Throws `std::runtime_error`, and adds nothing, if a file cannot be
+    /// read.
+    static void addClipLibrary(const std::map<std::string, Bytes>& files);
 
     /// Null when there is no such clip.
     static std::shared_ptr<const ClipDescription> clipDescription(std::string_view name);

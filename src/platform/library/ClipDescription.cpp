@@ -86,7 +86,10 @@ void parseText(const Json& source, const ClipDescription& owner, ClipRole& role)
         role.textByFrame[owner.labels.at(label)] = wording;
 }
 
-ClipRole parseRole(const Json& source, const ClipDescription& owner, const Json& pictureBoxes) {
+using PictureFinder = ClipDescription::PictureFinder;
+
+ClipRole parseRole(const Json& source, const ClipDescription& owner, const Json& pictureBoxes,
+                   const PictureFinder& findPicture) {
     ClipRole role{.name = source.value("name", ""),
                   .mask = source.value("mask", ""),
                   .visible = source.value("visible", true),
@@ -101,15 +104,16 @@ ClipRole parseRole(const Json& source, const ClipDescription& owner, const Json&
     } else if (source.contains("clip")) {
         role.clip = AssetLibrary::clipDescription(source["clip"].get<std::string>());
     } else {
-        role.clip = ClipDescription::parse("", source, pictureBoxes);
+        role.clip = ClipDescription::parse("", source, pictureBoxes, findPicture);
     }
     return role;
 }
 
-ClipPicture parsePicture(const Json& source, const Json& pictureBoxes) {
+ClipPicture parsePicture(const Json& source, const Json& pictureBoxes,
+                         const PictureFinder& findPicture) {
     const std::string name = source.at("picture");
     const Rect box = parseRect(pictureBoxes.at(name));
-    return {.own = AssetLibrary::picture(name),
+    return {.own = findPicture ? findPicture(name) : AssetLibrary::picture(name),
             .drawnBox = box,
             .stretch = {source.value("width", box.width) / box.width,
                         source.value("height", box.height) / box.height},
@@ -141,20 +145,23 @@ Rect ClipPicture::box() const {
 }
 
 std::shared_ptr<const ClipDescription> ClipDescription::parse(std::string name, const Json& source,
-                                                              const Json& pictureBoxes) {
+                                                              const Json& pictureBoxes,
+                                                              const PictureFinder& findPicture) {
     const auto clip = std::make_shared<ClipDescription>();
     clip->name = std::move(name);
     clip->frames = source.value("frames", 1);
     clip->plays = source.value("play", false);
     for (const auto& [label, frame] : member(source, "labels").items()) clip->labels[label] = frame;
 
-    if (source.contains("picture")) clip->picture = parsePicture(source, pictureBoxes);
+    if (source.contains("picture")) {
+        clip->picture = parsePicture(source, pictureBoxes, findPicture);
+    }
     if (source.contains("image")) clip->picture = ClipPicture{.outsideName = source["image"]};
     if (source.contains("rect")) {
         clip->block = Block{parseRect(source["rect"]), {parseColor(source, "#000000")}};
     }
     for (const Json& child : member(source, "children")) {
-        clip->roles.push_back(parseRole(child, *clip, pictureBoxes));
+        clip->roles.push_back(parseRole(child, *clip, pictureBoxes, findPicture));
     }
     return clip;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -67,9 +68,13 @@ struct ClipDescription {
         Color color;
     };
 
-    /// `pictureBoxes` is the library's table of picture name to box.
+    using PictureFinder = std::function<std::shared_ptr<BitmapData>(const std::string&)>;
+
+    /// `pictureBoxes` is the library's table of picture name to box, and `findPicture` gives its
+    /// pictures; without it they are those of the program's own library.
     static std::shared_ptr<const ClipDescription> parse(std::string name, const Json& source,
-                                                        const Json& pictureBoxes);
+                                                        const Json& pictureBoxes,
+                                                        const PictureFinder& findPicture = {});
 
     std::string name;
     int frames = 1;

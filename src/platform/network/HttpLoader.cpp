@@ -11,7 +11,9 @@ namespace voidhop {
 namespace {
 
 constexpr const char* PROTOCOLS = "http,https";
-constexpr long MAX_REDIRECTS = 10;
+constexpr int MAX_REDIRECTS = 10;
+
+std::int64_t bodyLimitSetting = HttpLoader::DEFAULT_BODY_LIMIT;
 
 /// Setting up TLS takes time that a run without requests should not pay.
 void initCurlOnce() {
@@ -23,6 +25,32 @@ bool isRefusal(CURLcode result) {
            result == CURLE_SSL_CACERT_BADFILE;
 }
 
+bool isRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+/// The scheme and the host of an address, in lower case; both empty for what is no address.
+std::pair<std::string, std::string> schemeAndHost(const std::string& url) {
+    std::pair<std::string, std::string> parts;
+    CURLU* parsed = curl_url();
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        parts = {lowerCase(scheme), lowerCase(host)};
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return parts;
+}
+
 }  // namespace
 
 /// One request in curl's hands. Its callback only collects bytes, so no listener runs inside curl.
@@ -31,18 +59,19 @@ public:
     Transfer(const HttpRequest& request, Mode mode) {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
         // Left alone, curl would guess a scheme for an address that has none.
         set(CURLOPT_DEFAULT_PROTOCOL, "none");
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        // Redirects are followed by the loader, which sees where they lead.
+        set(CURLOPT_FOLLOWLOCATION, 0L);
         // Otherwise abandoning a request waits, in mid-frame, for its name lookup to end.
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_FAILONERROR, long{mode == Mode::DOWNLOAD});
+        // A body that announces itself as too large fails before it comes.
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{limit_});
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        set(CURLOPT_WRITEDATA, &body);
+        set(CURLOPT_WRITEDATA, this);
         if (request.body) post(*request.body);
         if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) result = CURLE_FAILED_INIT;
     }
@@ -62,6 +91,7 @@ public:
         int count = 0;
         if (curl_multi_perform(multi_, &count) != CURLM_OK) result = CURLE_FAILED_INIT;
         if (const CURLMsg* done = curl_multi_info_read(multi_, &count)) result = done->data.result;
+        if (result && tooLarge_) result = CURLE_FILESIZE_EXCEEDED;
     }
 
     /// 0 until the server has answered.
@@ -73,12 +103,24 @@ public:
 
     bool cutShort() const { return result == CURLE_PARTIAL_FILE && announcedLength() > 0; }
 
+    /// Where the server sends the request on, if it does.
+    std::optional<std::string> redirect() const {
+        const char* target = info<const char*>(CURLINFO_REDIRECT_URL);
+        if (!isRedirect(status()) || !target) return std::nullopt;
+        return target;
+    }
+
     Bytes body;
     std::optional<CURLcode> result;
 
 private:
     static std::size_t receive(char* data, std::size_t, std::size_t size, void* target) {
-        Bytes& body = *static_cast<Bytes*>(target);
+        auto& transfer = *static_cast<Transfer*>(target);
+        Bytes& body = transfer.body;
+        if (std::ssize(body) + static_cast<std::int64_t>(size) > transfer.limit_) {
+            transfer.tooLarge_ = true;
+            return 0;
+        }
         try {
             body.insert(body.end(), data, data + size);
         } catch (const std::bad_alloc&) {
@@ -104,7 +146,7 @@ private:
 
     template <class Value>
     Value info(CURLINFO name) const {
-        Value value = 0;
+        Value value{};
         curl_easy_getinfo(easy_, name, &value);
         return value;
     }
@@ -112,16 +154,37 @@ private:
     CURLM* multi_ = curl_multi_init();
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
+    const std::int64_t limit_ = bodyLimitSetting;
+    bool tooLarge_ = false;
 };
+
+// A request, and a POST with a key in it, goes only to the server that it was meant for, and never
+// leaves an encrypted connection for a plain one.
+std::optional<std::string> redirectRefusal(const std::string& from, const std::string& to) {
+    const auto [scheme, host] = schemeAndHost(from);
+    const auto [newScheme, newHost] = schemeAndHost(to);
+    if (newScheme != "http" && newScheme != "https") {
+        return curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
+    }
+    if (newHost != host) return "Redirect to another host refused";
+    if (scheme == "https" && newScheme == "http") return "Redirect from https to http refused";
+    return std::nullopt;
+}
 
 HttpLoader::HttpLoader(Mode mode) : mode_(mode) {}
 
 HttpLoader::~HttpLoader() = default;
 
+void HttpLoader::setBodyLimit(std::int64_t bytes) {
+    bodyLimitSetting = bytes;
+}
+
 void HttpLoader::load(const HttpRequest& request) {
     initCurlOnce();
     close();
-    transfer_ = std::make_unique<Transfer>(request, mode_);
+    request_ = request;
+    redirects_ = 0;
+    transfer_ = std::make_unique<Transfer>(request_, mode_);
     polling_ = Clock::untilDone([this](Link& self) { poll(self); });
 }
 
@@ -136,6 +199,14 @@ void HttpLoader::poll(const Link& polling) {
     const std::size_t before = transfer_->body.size();
     if (!transfer_->result) transfer_->advance();
 
+    // What a redirect itself says is no part of the reply.
+    if (const auto target = transfer_->redirect()) {
+        if (!transfer_->result) return;
+        if (*transfer_->result != CURLE_OK) {
+            return fail(LoadErrorEvent::IO_ERROR, curl_easy_strerror(*transfer_->result));
+        }
+        return follow(*target);
+    }
     const std::size_t loaded = transfer_->body.size();
     if (loaded > before || transfer_->cutShort()) {
         dispatchEvent(ProgressEvent(ProgressEvent::PROGRESS, loaded, transfer_->announcedLength()));
@@ -143,6 +214,26 @@ void HttpLoader::poll(const Link& polling) {
     if (!polling.live() || !transfer_->result) return;
     if (transfer_->status() != 0) dispatchEvent(HttpStatusEvent(transfer_->status()));
     if (polling.live()) finish();
+}
+
+void HttpLoader::follow(const std::string& target) {
+    if (redirects_++ == MAX_REDIRECTS) {
+        return fail(LoadErrorEvent::IO_ERROR, curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+    }
+    if (const auto refusal = redirectRefusal(request_.url, target)) {
+        return fail(LoadErrorEvent::SECURITY_ERROR, *refusal);
+    }
+    // As browsers do, only 307 and 308 ask for the body to be sent again.
+    if (const int status = transfer_->status(); status != 307 && status != 308) {
+        request_.body.reset();
+    }
+    request_.url = target;
+    transfer_ = std::make_unique<Transfer>(request_, mode_);
+}
+
+void HttpLoader::fail(std::string_view type, const std::string& text) {
+    close();
+    dispatchEvent(LoadErrorEvent(type, text));
 }
 
 void HttpLoader::finish() {
@@ -155,9 +246,8 @@ void HttpLoader::finish() {
         data_ = std::move(body);
         dispatchEvent(LoadEvent(LoadEvent::COMPLETE));
     } else {
-        const auto type =
-            isRefusal(result) ? LoadErrorEvent::SECURITY_ERROR : LoadErrorEvent::IO_ERROR;
-        dispatchEvent(LoadErrorEvent(type, curl_easy_strerror(result)));
+        fail(isRefusal(result) ? LoadErrorEvent::SECURITY_ERROR : LoadErrorEvent::IO_ERROR,
+             curl_easy_strerror(result));
     }
 }
 

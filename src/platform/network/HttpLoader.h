@@ -20,8 +20,16 @@ struct HttpRequest {
 /// A request reports its progress, then the server's status if there was one, and ends with one
 /// completion or error. No event is sent from inside `load`. A listener may start another request
 /// or destroy the loader.
+///
+/// Only http and https are spoken. A redirect is followed only to the same host, and never from
+/// https to http; any other is refused as a security error. A body past the limit that
+/// `setBodyLimit` sets fails as an I/O error.
 class HttpLoader : public EventDispatcher {
 public:
+    /// Far above any real reply or archive, and still a bound on what a server can make the game
+    /// hold.
+    static constexpr std::int64_t DEFAULT_BODY_LIMIT = std::int64_t{64} << 20;
+
     enum class Mode {
         /// The body counts whatever the status, but only if it is whole.
         REPLY,
@@ -33,6 +41,10 @@ public:
     explicit HttpLoader(Mode mode);
     ~HttpLoader() override;
 
+    /// The most bytes that the body of a reply or a download may have, for every request that
+    /// starts from now on. It is `DEFAULT_BODY_LIMIT` until set.
+    static void setBodyLimit(std::int64_t bytes);
+
     /// Abandons the request in flight.
     void load(const HttpRequest& request);
     /// Nothing more is heard of the request in flight.
@@ -41,17 +53,27 @@ public:
 
     /// Hands over the body of the request that has just completed.
     Bytes takeData() { return std::move(data_); }
+    /// Where that body came from, after any redirect.
+    const std::string& url() const { return request_.url; }
 
 private:
     class Transfer;
 
     void poll(const Link& polling);
+    void follow(const std::string& target);
+    void fail(std::string_view type, const std::string& text);
     void finish();
 
     Mode mode_;
+    /// As it was sent last, redirects included.
+    HttpRequest request_;
+    int redirects_ = 0;
     std::unique_ptr<Transfer> transfer_;
     Connection polling_;
     Bytes data_;
 };
+
+/// Why a request for `from` may not follow a redirect to `to`, or none if it may.
+std::optional<std::string> redirectRefusal(const std::string& from, const std::string& to);
 
 }  // namespace voidhop

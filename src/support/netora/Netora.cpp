@@ -66,10 +66,11 @@ bool Netora::sendRequest(const std::string& targetName, const std::string& callI
     const auto target = getTargetData(targetName);
     if (!target) return false;
 
-    const auto caller = NetoraFactory::getInstance().getCaller();
-    caller->init(*target, callID, remoteFunction, params, messageFormat, dispatchProgress,
+    const netora_ns::Access access;
+    const auto caller = NetoraFactory::getInstance().getCaller(access);
+    caller->init(access, *target, callID, remoteFunction, params, messageFormat, dispatchProgress,
                  timeoutLimit, retryCount);
-    caller->sendRequest();
+    caller->sendRequest(access);
     return true;
 }
 
@@ -84,7 +85,7 @@ void Netora::setResponseType(std::uint32_t type) {
 }
 
 void Netora::destroy() {
-    NetoraFactory::getInstance().destroy();
+    NetoraFactory::getInstance().destroy({});
     instance.reset();
 }
 

@@ -57,7 +57,7 @@ const NetoraCaller::Failure NetoraCaller::Failure::TIMEOUT{
     "Timeout", Verbosity::LOG_TIMEOUTS, Log::LOG_WARNING, NetoraStatusEnum::NETORA_TIMEOUT_ERROR,
     NetoraErrorEvent::TIMEOUT};
 
-NetoraCaller::NetoraCaller()
+NetoraCaller::NetoraCaller(netora_ns::Access)
     : HttpLoader(Mode::REPLY),
       facade_(&Netora::getInstance()),
       factory_(&NetoraFactory::getInstance()),
@@ -72,10 +72,10 @@ NetoraCaller::NetoraCaller()
     });
 }
 
-void NetoraCaller::init(const NetoraTargetData& callerData, const std::string& callID,
-                        const std::string& remoteFunction, const Json& params,
-                        std::uint32_t messageFormat, bool dispatchProgress, int timeoutLimit,
-                        std::uint32_t retryCount) {
+void NetoraCaller::init(netora_ns::Access, const NetoraTargetData& callerData,
+                        const std::string& callID, const std::string& remoteFunction,
+                        const Json& params, std::uint32_t messageFormat, bool dispatchProgress,
+                        int timeoutLimit, std::uint32_t retryCount) {
     request_ = HttpRequest{callerData.target};
     apiKey_ = callerData.apiKey;
     callID_ = callID;
@@ -101,7 +101,11 @@ void NetoraCaller::init(const NetoraTargetData& callerData, const std::string& c
     if (request_) request_->body.emplace(frame.bytes().begin(), frame.bytes().end());
 }
 
-bool NetoraCaller::sendRequest() {
+bool NetoraCaller::sendRequest(netora_ns::Access) {
+    return send();
+}
+
+bool NetoraCaller::send() {
     if (request_ && logs(Verbosity::LOG_REQUESTS)) {
         log(Log::LOG_INFO, timePrefix(timestamp_) +
                                describe("Sending request", ", requestParams=" + argumentsText_));
@@ -168,7 +172,7 @@ void NetoraCaller::retry() {
         const std::string retriesMade = to_string(initialRetryCount_ - retryCount_);
         log(Log::LOG_WARNING, describe("Retrying request", ", retryCount=" + retriesMade));
     }
-    sendRequest();
+    send();
 }
 
 void NetoraCaller::reportFailure(const Failure& failure, const std::string& text) {
@@ -182,10 +186,10 @@ void NetoraCaller::reportFailure(const Failure& failure, const std::string& text
 }
 
 void NetoraCaller::returnToPool() {
-    if (factory_) factory_->destroyCaller(shared_from_this());
+    if (factory_) factory_->destroyCaller({}, shared_from_this());
 }
 
-void NetoraCaller::free() {
+void NetoraCaller::free(netora_ns::Access) {
     close();
     request_.reset();
     apiKey_.clear();
@@ -195,8 +199,8 @@ void NetoraCaller::free() {
     progressReports_.disconnect();
 }
 
-void NetoraCaller::destroy() {
-    free();
+void NetoraCaller::destroy(netora_ns::Access access) {
+    free(access);
     handlers_.clear();
     facade_ = nullptr;
     factory_ = nullptr;

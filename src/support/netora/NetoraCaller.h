@@ -6,6 +6,7 @@
 
 #include "platform/network/HttpLoader.h"
 #include "support/ferrolis/types/Timestamp.h"
+#include "support/netora/NetoraAccess.h"
 #include "support/netora/NetoraEvents.h"
 #include "support/netora/NetoraTargetData.h"
 
@@ -16,25 +17,26 @@ class NetoraFactory;
 
 /// Carries one remote call at a time from its first send to its outcome, which it dispatches on
 /// `Netora` before it goes back to the pool. Only those two use it.
-class NetoraCaller : public HttpLoader, public std::enable_shared_from_this<NetoraCaller> {
+class NetoraCaller : private HttpLoader, public std::enable_shared_from_this<NetoraCaller> {
 public:
-    NetoraCaller();
+    explicit NetoraCaller(netora_ns::Access);
 
     /// Takes on a call and builds its frame.
-    void init(const NetoraTargetData& callerData, const std::string& callID,
+    void init(netora_ns::Access, const NetoraTargetData& callerData, const std::string& callID,
               const std::string& remoteFunction, const Json& params, std::uint32_t messageFormat,
               bool dispatchProgress, int timeoutLimit, std::uint32_t retryCount);
     /// False when it has no call.
-    bool sendRequest();
+    bool sendRequest(netora_ns::Access);
     /// Ends the call; the caller is ready for the next.
-    void free();
+    void free(netora_ns::Access);
     /// Ends the caller for good.
-    void destroy();
+    void destroy(netora_ns::Access);
 
 private:
     /// One of the ways in which an attempt can fail.
     struct Failure;
 
+    bool send();
     void onReply();
     void onHttpStatus(int status);
     void onTimeout();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "support/ferrolis/collections/ArrayPicker.h"
+#include "support/netora/NetoraAccess.h"
 
 namespace voidhop {
 
@@ -19,14 +20,14 @@ public:
     NetoraFactory();
 
     /// The caller that has been free the longest, or a new one.
-    Caller getCaller();
+    Caller getCaller(netora_ns::Access);
     /// Frees the caller and takes it back.
-    void destroyCaller(const Caller& caller);
+    void destroyCaller(netora_ns::Access, const Caller& caller);
 
     const ArrayPicker<Caller>& products() const { return products_; }
 
     /// Ends every caller and deletes this instance.
-    void destroy();
+    void destroy(netora_ns::Access);
 
 private:
     struct Token {};

@@ -35,7 +35,7 @@ void Tonix::removeFromLib(const std::string& name) {
 std::shared_ptr<SoundChannel> Tonix::playSound(const std::string& name, double startTime,
                                                int loops) {
     const auto sound = getSound(name);
-    return sound ? sound->play(startTime, loops) : nullptr;
+    return sound ? sound->play({}, startTime, loops) : nullptr;
 }
 
 void Tonix::fadeChannel(const std::shared_ptr<SoundChannel>& channel, double duration, double delay,
@@ -74,7 +74,7 @@ void Tonix::destroySoundSet(const std::string& name) {
 std::shared_ptr<SoundChannel> Tonix::playSoundSet(const std::string& name,
                                                   SoundSetPlayType playType, int index) {
     const auto set = getSoundSet(name);
-    return set ? set->play(playType, index) : nullptr;
+    return set ? set->play({}, playType, index) : nullptr;
 }
 
 void Tonix::createLoop(const std::string& name, const std::string& setName) {

@@ -9,7 +9,8 @@ TonixSound::TonixSound(SoundClass soundClass, double volume, double pan)
     Tonix::globalSoundTransform = {volume, pan};
 }
 
-std::shared_ptr<SoundChannel> TonixSound::play(double startTime, int loops) const {
+std::shared_ptr<SoundChannel> TonixSound::play(tonix_ns::Access, double startTime,
+                                               int loops) const {
     auto channel = soundInstance_ ? soundInstance_->play(startTime, loops) : nullptr;
     if (channel) channel->setSoundTransform(Tonix::globalSoundTransform);
     return channel;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/audio/Sound.h"
+#include "support/tonix/TonixAccess.h"
 
 namespace voidhop {
 
@@ -19,10 +20,8 @@ public:
     /// In milliseconds.
     double getLength() const { return soundInstance_ ? soundInstance_->length() : 0; }
 
-    // For the library's own classes.
-
-    std::shared_ptr<SoundChannel> play(double startTime, int loops) const;
-    void destroy() { soundInstance_.reset(); }
+    std::shared_ptr<SoundChannel> play(tonix_ns::Access, double startTime, int loops) const;
+    void destroy(tonix_ns::Access) { soundInstance_.reset(); }
 
 private:
     std::optional<Sound> soundInstance_;

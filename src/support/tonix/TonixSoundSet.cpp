@@ -8,10 +8,11 @@ TonixSoundSet::TonixSoundSet(std::vector<std::shared_ptr<TonixSound>> sounds, do
     sounds_.init(std::move(sounds));
 }
 
-std::shared_ptr<SoundChannel> TonixSoundSet::play(SoundSetPlayType playType, int index) {
-    if (sounds_.getAvailableCount() == 0) reset();
+std::shared_ptr<SoundChannel> TonixSoundSet::play(tonix_ns::Access access,
+                                                  SoundSetPlayType playType, int index) {
+    if (sounds_.getAvailableCount() == 0) reset(access);
     const auto sound = draw(playType, index);
-    return sound ? sound->play(0, index >= 0 ? 1 : 0) : nullptr;
+    return sound ? sound->play(access, 0, index >= 0 ? 1 : 0) : nullptr;
 }
 
 std::shared_ptr<TonixSound> TonixSoundSet::draw(SoundSetPlayType playType, int index) {

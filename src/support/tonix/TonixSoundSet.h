@@ -18,12 +18,10 @@ public:
     double volume;
     double pan;
 
-    // For the library's own classes.
-
     /// An index of 0 or more picks among the sounds that are still available, whatever the type.
-    std::shared_ptr<SoundChannel> play(SoundSetPlayType playType, int index);
+    std::shared_ptr<SoundChannel> play(tonix_ns::Access, SoundSetPlayType playType, int index);
     /// Makes every sound available again.
-    void reset() { sounds_.returnAllToPool(); }
+    void reset(tonix_ns::Access) { sounds_.returnAllToPool(); }
 
 private:
     std::shared_ptr<TonixSound> draw(SoundSetPlayType playType, int index);

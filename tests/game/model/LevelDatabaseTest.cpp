@@ -129,10 +129,10 @@ TEST_F(LevelDatabase, KnowsWhichLevelsHaveOneAfterThem) {
 }
 
 struct GameServer : LevelDatabase {
-    GameServer() { Netora::getInstance().addTargetData("farstraytarget", "key", server.url()); }
+    GameServer() { Netora::getInstance().addTargetData("farstraytarget", KEY, server.url()); }
 
-    void answerWith(const Json& data, int status = 200) {
-        const Json reply{{"status", status}, {"statusMessage", "because"}, {"data", data}};
+    void answerWith(const Json& data, int status = 200, const std::string& message = "because") {
+        const Json reply{{"status", status}, {"statusMessage", message}, {"data", data}};
         std::string frame(FRAME_HEAD, ' ');
         frame += asText(deflateBytes(asBytes(reply.dump())));
         server.answers.push_back(LoopbackServer::reply(frame));
@@ -150,6 +150,7 @@ struct GameServer : LevelDatabase {
     }
 
     static constexpr std::size_t FRAME_HEAD = 12;
+    static constexpr const char* KEY = "0123456789abcdef0123456789abcdef";
     LoopbackServer server;
 };
 
@@ -195,6 +196,23 @@ TEST_F(GameServer, RefusalsAndUnusableRepliesAreOnlyLogged) {
     database.sendScore({.time = 12.5, .level_id = 4});
     awaitLog("score sent status 403 because");
     EXPECT_EQ(lastCall(), R"(level.result.add {"level_id":4,"score":12.5,"session":"1"})");
+}
+
+TEST_F(GameServer, KeepsTheKeyOutOfTheLogWhereverTheServerQuotesIt) {
+    const std::string quoted = std::string("key '") + KEY + "'";
+    answerWith(nullptr, 401, "bad " + quoted);
+    database.loadConfig();
+    awaitLog("error loading config 401");
+    answerWith({{"paths", {{"assets", "https://assets.example/?" + quoted}}}});
+    database.loadConfig();
+    awaitLog("Asset path set");
+    answerWith(nullptr, 403, "KEY '0123456789ABCDEF0123456789ABCDEF'");
+    database.sendScore({.time = 12.5, .level_id = 4});
+    awaitLog("score sent status 403");
+
+    EXPECT_THAT(logText(), AllOf(HasSubstr("error loading config 401: bad key ''"),
+                                 HasSubstr("Asset path set: https://assets.example/?key ''"),
+                                 HasSubstr("score sent status 403 KEY ''"), Not(HasSubstr(KEY))));
 }
 
 }  // namespace

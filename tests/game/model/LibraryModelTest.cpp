@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "harness/Core.h"
+#include "harness/Folders.h"
 #include "harness/Log.h"
 #include "harness/LoopbackServer.h"
 #include "harness/Recording.h"
 #include "harness/WireBytes.h"
 #include "platform/core/Json.h"
+#include "platform/display/BitmapData.h"
+#include "platform/library/ClipDescription.h"
+#include "platform/storage/Files.h"
+#include "support/ferrolis/utils/StringUtils.h"
 
 namespace voidhop {
 namespace {
@@ -21,6 +26,18 @@ std::string archiveOf(const std::map<std::string, std::string>& items) {
         streams += stream;
     }
     return xbaArchive(index.dump(), streams);
+}
+
+/// A file of clips: one clip of the given name, drawn with one picture of 6 × 4.
+std::string clipLibraryOf(const std::string& clip,
+                          std::map<std::string, std::string> moreItems = {}) {
+    const auto file = scratchFolder() / "picture.png";
+    EXPECT_TRUE(BitmapData(6, 4, 0xff336699).savePng(file));
+    const Json index = {{"clips", {{clip, {{"children", {{{"picture", "p"}}}}}}}},
+                        {"pictures", {{"p", {-3, -2, 6, 4}}}}};
+    moreItems["clips.json"] = index.dump();
+    moreItems["pictures/p.png"] = readFile(file);
+    return archiveOf(moreItems);
 }
 
 struct AssetLoading : Test {
@@ -72,6 +89,36 @@ TEST_F(AssetLoading, DownloadsItsQueueWhenNoArchivesAreBuiltIn) {
 
     EXPECT_THAT(loaded, ElementsAre(ElementsAre(Key("a.json"), Key("b.json"))));
     EXPECT_THAT(percents, Contains(100));
+}
+
+TEST_F(AssetLoading, ClipsFromOutsideJoinTheLibraryOnlyFromTheAssetHostAndAsData) {
+    LoopbackServer server;
+    server.files = {{"/assets/a.xba", archiveOf({{"a.json", "1"}})},
+                    {"/assets/lessons.clips", clipLibraryOf("fetched")},
+                    {"/elsewhere/lessons.clips", clipLibraryOf("foreign")},
+                    {"/assets/code.clips", clipLibraryOf("with_code", {{"frames.so", "ELF"}})}};
+    library.clipSource = server.url("/assets/");
+    library.addRequestXBA(server.url("/assets/a.xba"));
+    for (const char* path : {"/assets/lessons.clips", "/elsewhere/lessons.clips",
+                             "/assets/code.clips", "/assets/missing.clips"}) {
+        library.addRequestClipLibrary(server.url(path));
+    }
+    library.addRequestClipLibrary("file:///assets/lessons.clips");
+    library.startLoading();
+    tickUntil([&] { return !loaded.empty(); });
+
+    EXPECT_THAT(loaded, ElementsAre(ElementsAre(Key("a.json"))));
+    const auto fetched = AssetLibrary::clipDescription("fetched");
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->roles.at(0).clip->picture->bitmap()->width(), 6);
+    EXPECT_FALSE(AssetLibrary::has("foreign"));
+    EXPECT_FALSE(AssetLibrary::has("with_code"));
+    const std::string log = logText();
+    EXPECT_THAT(log, HasSubstr("/elsewhere/lessons.clips: it does not come from " +
+                               server.url("/assets/")));
+    EXPECT_THAT(log, HasSubstr("it holds frames.so, which is neither clips nor a picture"));
+    EXPECT_EQ(StringUtils::countOf(log, "The tutorial clip library failed to load."), 2);
+    EXPECT_EQ(StringUtils::countOf(log, "[object HttpLoader] assets 0"), 3);
 }
 
 }  // namespace

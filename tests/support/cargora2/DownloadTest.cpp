@@ -77,16 +77,32 @@ TEST_F(CargoraDownload, GivesUpWithAFatalMessageAlone) {
 }
 
 TEST_F(CargoraDownload, ASecurityRefusalIsNotRetried) {
-    server.answers = {Server::redirect("file:///a.xba")};
-    WatchedArchive archive(Level::LOG_WARN | Level::LOG_FATAL, 5);
+    const Server elsewhere;
+    for (const std::string& target : {std::string("file:///a.xba"), elsewhere.urlByName()}) {
+        server.answers.push_back(Server::redirect(target, 307));
+        WatchedArchive archive(Level::LOG_WARN | Level::LOG_FATAL, 5);
+        archive.loadURL(url);
+        tickUntil([&] { return !archive.events.empty(); });
+        tickAWhile();
+
+        EXPECT_THAT(archive.events, ElementsAre("securityError"));
+        EXPECT_THAT(archive.errorTexts[0], StartsWith("CargoraURLStream: "));
+        EXPECT_THAT(archive.logs, IsEmpty());
+        EXPECT_FALSE(archive.isError());
+    }
+    EXPECT_EQ(server.requests.size(), 2u);
+}
+
+TEST_F(CargoraDownload, AnArchivePastTheLimitIsRetriedAndThenGivenUp) {
+    HttpLoader::setBodyLimit(999);
+    server.answers = {Server::reply(bytes), Server::reply(bytes)};
+    WatchedArchive archive(Level::LOG_FATAL, 1);
     archive.loadURL(url);
-    tickUntil([&] { return !archive.events.empty(); });
+    tickUntil([&] { return !archive.logs.empty(); });
     tickAWhile();
 
-    EXPECT_THAT(archive.events, ElementsAre("securityError"));
-    EXPECT_THAT(archive.errorTexts[0], StartsWith("CargoraURLStream: "));
-    EXPECT_THAT(archive.logs, IsEmpty());
-    EXPECT_FALSE(archive.isError());
+    EXPECT_THAT(archive.logs, ElementsAre(HasSubstr("Exceeded max number of retries (2)")));
+    EXPECT_THAT(archive.events, IsEmpty());
 }
 
 TEST_F(CargoraDownload, EndsWhenAListenerDestroysTheArchive) {

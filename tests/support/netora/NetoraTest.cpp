@@ -8,6 +8,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Zlib.h"
 #include "support/netora/Netora.h"
+#include "support/netora/NetoraCaller.h"
 #include "support/netora/NetoraFactory.h"
 
 namespace voidhop {
@@ -179,6 +180,23 @@ TEST_F(NetoraCalls, ARefusedConnectionIsRetriedAndThenReportedOnce) {
                 StartsWith("NetoraCaller: IO error (callerUID=#, remoteFunction=fn, text='"));
 }
 
+TEST_F(NetoraCalls, ARedirectToAnotherHostOrAReplyPastTheLimitFailsTheCall) {
+    Server elsewhere;
+    elsewhere.answers = {replyOf("{}")};
+    const std::string otherHost = elsewhere.urlByName();
+    server.answers = {Server::redirect(otherHost, 307), replyOf(std::string(1000, ' '))};
+    send();
+    awaitEnd();
+    HttpLoader::setBodyLimit(1000);
+    send();
+    awaitEnd();
+    tickAWhile();
+
+    EXPECT_THAT(elsewhere.requests, IsEmpty());
+    EXPECT_THAT(responses, ElementsAre(Field(&NetoraResponseEvent::status, 602),
+                                       Field(&NetoraResponseEvent::status, 601)));
+}
+
 TEST_F(NetoraCalls, ATimeOutSendsTheSameFrameAgainWithAFreshLimit) {
     server.answers = {std::nullopt, replyOf(R"({"status":200,"statusMessage":"ok"})")};
     netora.setVerbosityFlag(EVERYTHING & ~Verbosity::LOG_TIMESTAMPS);
@@ -288,6 +306,20 @@ TEST_F(NetoraCalls, DestroyingTheClientFromAListenerAbandonsTheOtherCalls) {
     EXPECT_EQ(Netora::getInstance().getVerbosityFlag(), 0u);
     EXPECT_FALSE(Netora::getInstance().sendRequest("api", "id", "fn"));
 }
+
+// A call goes through the facade from start to outcome: nothing else may set one up, resend it or
+// end it.
+template <class T>
+constexpr bool outsideCan(auto use) {
+    return std::is_invocable_v<decltype(use), T&>;
+}
+static_assert(!outsideCan<NetoraCaller>(
+    [](auto& c) -> decltype(c.init(NetoraTargetData(), "", "", Json(), 1, false, 0, 0)) {}));
+static_assert(!outsideCan<NetoraCaller>([](auto& c) -> decltype(c.sendRequest(), void()) {}));
+static_assert(!outsideCan<NetoraCaller>([](auto& c) -> decltype(c.free()) {}));
+static_assert(!outsideCan<NetoraCaller>([](auto& c) -> decltype(c.load(HttpRequest())) {}));
+static_assert(!outsideCan<NetoraFactory>([](auto& pool) -> decltype(pool.getCaller(), void()) {}));
+static_assert(!std::is_default_constructible_v<netora_ns::Access>);
 
 TEST(NetoraTargets, AreBuiltFromHostPortAndPath) {
     Netora& netora = Netora::getInstance();

@@ -39,6 +39,17 @@ protected:
     Tonix& tonix = Tonix::getInstance();
 };
 
+// Playing a sound or a set directly would bypass the drawing and the shared pair.
+template <class T>
+constexpr bool outsideCan(auto use) {
+    return std::is_invocable_v<decltype(use), T&>;
+}
+static_assert(!outsideCan<TonixSound>([](auto& sound) -> decltype(sound.play(0.0, 0), void()) {}));
+static_assert(!outsideCan<TonixSoundSet>([](auto& set) -> decltype(set.play(PLAY_FIRST, 0),
+                                                                   void()) {}));
+static_assert(!outsideCan<TonixSoundSet>([](auto& set) -> decltype(set.reset()) {}));
+static_assert(!std::is_default_constructible_v<tonix_ns::Access>);
+
 TEST_F(TonixTest, ThereIsOnlyOne) {
     EXPECT_THAT([] { Tonix(); }, testing::ThrowsMessage<std::logic_error>(
                                      "Tonix is singleton, use getInstance() method"));
