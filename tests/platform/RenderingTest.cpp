@@ -270,6 +270,24 @@ TEST(AssetLibrary, TakesClipsFromOutsideWithTheirOwnPicturesAndWithoutDisplacing
     EXPECT_FALSE(AssetLibrary::has("fine"));
 }
 
+TEST(AssetLibrary, ARefusedLibraryLeavesNoClipBehind) {
+    static constexpr std::string_view OWN = R"({"clips": {}, "pictures": {}})";
+    const Resource own[] = {{"clips.json", asBytes(OWN)}};
+    AssetLibrary::install(own);
+    const auto library = [](std::string_view clips) {
+        return std::map<std::string, Bytes>{{"clips.json", Bytes(clips.begin(), clips.end())}};
+    };
+
+    // "a" reads its child "z" on the way, before "b" fails.
+    EXPECT_THROW(AssetLibrary::addClipLibrary(library(R"({"clips": {
+                     "a": {"children": [{"clip": "z"}]}, "b": {"picture": "missing"},
+                     "z": {"rect": [0, 0, 1, 1]}}})")),
+                 std::runtime_error);
+    AssetLibrary::addClipLibrary(library(R"({"clips": {"z": {"rect": [0, 0, 5, 5]}}})"));
+    EXPECT_EQ(AssetLibrary::clipDescription("z")->block->rect.width, 5);
+    EXPECT_FALSE(AssetLibrary::has("a"));
+}
+
 TEST(BitmapData, CopiesScrollsAndLeavesItsCopiesAlone) {
     const BitmapData original = halves(4);
     BitmapData bitmap = original;

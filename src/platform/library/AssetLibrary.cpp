@@ -163,13 +163,13 @@ void AssetLibrary::addClipLibrary(const std::map<std::string, Bytes>& files) {
     shelves().outsideClips.push_back(library);
 
     // Read now, so that a description that is wrong fails here and not in the middle of a game.
+    // A clip may read others of the library as its children, so a failure takes back every one.
     std::vector<std::string> joined;
+    for (const auto& [name, description] : member(library->index, "clips").items()) {
+        if (clipSource(name).outside == library) joined.push_back(name);
+    }
     try {
-        for (const auto& [name, description] : member(library->index, "clips").items()) {
-            if (clipSource(name).outside != library) continue;
-            joined.push_back(name);
-            clipDescription(name);
-        }
+        for (const std::string& name : joined) clipDescription(name);
     } catch (const std::exception& error) {
         for (const std::string& name : joined) shelves().clips.erase(name);
         shelves().outsideClips.pop_back();
