@@ -75,9 +75,9 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
                                  .translated(-source.x, -source.y)
                                  .scaled(target.width / source.width, target.height / source.height)
                                  .translated(target.x, target.y);
-    const auto pixels = bitmap.pixels();
+    const std::uint32_t* const pixels = pixelsOf(bitmap);
     transformed(placement.then(state.matrix), [&](cairo_t* context) {
-        cairo_surface_t* surface = surfaceOver(pixels->data(), bitmap);
+        cairo_surface_t* surface = surfaceOver(pixels, bitmap);
         cairo_set_source_surface(context, surface, 0, 0);
         cairo_surface_destroy(surface);
         cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
@@ -88,6 +88,13 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
         setBlend(context, state.blend);
         cairo_paint_with_alpha(context, state.alpha);
     });
+}
+
+const std::uint32_t* CairoPainter::pixelsOf(const BitmapData& bitmap) {
+    // Kept by the bitmap, a decode would stay for the rest of the run beside its texture.
+    if (!unpacked_ || unpackedRevision_ != bitmap.revision()) unpacked_ = bitmap.pixels(false);
+    unpackedRevision_ = bitmap.revision();
+    return unpacked_->data();
 }
 
 void CairoPainter::drawDrawing(const Drawing& drawing, const PaintState& state) {

@@ -29,7 +29,13 @@ protected:
     void drawMasked(const Job& mask, const Job& content) override;
 
 private:
+    /// The pixels of a bitmap that Cairo reads. A decoded picture is unpacked for this painter
+    /// alone, and only once even when it is drawn in several pieces.
+    const std::uint32_t* pixelsOf(const BitmapData& bitmap);
+
     _cairo* context_;
+    std::size_t unpackedRevision_ = 0;
+    std::shared_ptr<const std::vector<std::uint32_t>> unpacked_;
 };
 
 /// Makes the colour the source of a Cairo context.
