@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/Drawing.h"
 
@@ -91,9 +94,28 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
 }
 
 const std::uint32_t* CairoPainter::pixelsOf(const BitmapData& bitmap) {
-    // Kept by the bitmap, a decode would stay for the rest of the run beside its texture.
-    if (!unpacked_ || unpackedRevision_ != bitmap.revision()) unpacked_ = bitmap.pixels(false);
-    unpackedRevision_ = bitmap.revision();
+    // Kept by the bitmap, a decode would stay for the rest of the run beside its texture. A few
+    // are kept here instead: a tank's phases or a level's rings draw the same pictures many times.
+    static constexpr std::size_t KEPT_BYTES = 4 << 20;
+    static std::deque<std::pair<std::size_t, std::shared_ptr<const BitmapData::Pixels>>> kept;
+    static std::size_t keptBytes = 0;
+
+    if (!bitmap.isPacked()) return (unpacked_ = bitmap.pixels())->data();
+    const auto found = std::ranges::find(kept, bitmap.revision(), &decltype(kept)::value_type::first);
+    if (found != kept.end()) {
+        const auto entry = *found;
+        kept.erase(found);
+        kept.push_front(entry);
+        return (unpacked_ = entry.second)->data();
+    }
+    unpacked_ = bitmap.pixels(false);
+    const std::size_t bytes = unpacked_->size() * sizeof(std::uint32_t);
+    if (bytes <= KEPT_BYTES) {
+        kept.emplace_front(bitmap.revision(), unpacked_);
+        for (keptBytes += bytes; keptBytes > KEPT_BYTES; kept.pop_back()) {
+            keptBytes -= kept.back().second->size() * sizeof(std::uint32_t);
+        }
+    }
     return unpacked_->data();
 }
 

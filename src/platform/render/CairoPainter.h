@@ -29,12 +29,10 @@ protected:
     void drawMasked(const Job& mask, const Job& content) override;
 
 private:
-    /// The pixels of a bitmap that Cairo reads. A decoded picture is unpacked for this painter
-    /// alone, and only once even when it is drawn in several pieces.
+    /// The pixels of a bitmap that Cairo reads, held until the next call.
     const std::uint32_t* pixelsOf(const BitmapData& bitmap);
 
     _cairo* context_;
-    std::size_t unpackedRevision_ = 0;
     std::shared_ptr<const std::vector<std::uint32_t>> unpacked_;
 };
 
