@@ -31,6 +31,21 @@ cairo_filter_t smoothFilter(cairo_t* context) {
     return scale >= 0.5 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
 }
 
+/// Kept by the bitmap, a decode would stay for the rest of the run beside its texture. A few are
+/// kept here instead, until the frame is drawn: building a level draws its rings and tank phases
+/// from the same few pictures, time after time.
+struct RecentlyUnpacked {
+    static constexpr std::size_t MAX_BYTES = 4 << 20;
+    std::deque<std::pair<std::size_t, std::shared_ptr<const BitmapData::Pixels>>> pictures;
+    std::size_t bytes = 0;
+};
+using Unpacked = decltype(RecentlyUnpacked::pictures)::value_type;
+
+RecentlyUnpacked& recentlyUnpacked() {
+    static RecentlyUnpacked kept;
+    return kept;
+}
+
 }  // namespace
 
 void setSource(cairo_t* context, Color color) {
@@ -94,29 +109,29 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
 }
 
 const std::uint32_t* CairoPainter::pixelsOf(const BitmapData& bitmap) {
-    // Kept by the bitmap, a decode would stay for the rest of the run beside its texture. A few
-    // are kept here instead: a tank's phases or a level's rings draw the same pictures many times.
-    static constexpr std::size_t KEPT_BYTES = 4 << 20;
-    static std::deque<std::pair<std::size_t, std::shared_ptr<const BitmapData::Pixels>>> kept;
-    static std::size_t keptBytes = 0;
-
     if (!bitmap.isPacked()) return (unpacked_ = bitmap.pixels())->data();
-    const auto found = std::ranges::find(kept, bitmap.revision(), &decltype(kept)::value_type::first);
-    if (found != kept.end()) {
-        const auto entry = *found;
-        kept.erase(found);
-        kept.push_front(entry);
-        return (unpacked_ = entry.second)->data();
+    auto& kept = recentlyUnpacked();
+    const auto found = std::ranges::find(kept.pictures, bitmap.revision(), &Unpacked::first);
+    if (found != kept.pictures.end()) {
+        const Unpacked picture = *found;
+        kept.pictures.erase(found);
+        kept.pictures.push_front(picture);
+        return (unpacked_ = picture.second)->data();
     }
     unpacked_ = bitmap.pixels(false);
     const std::size_t bytes = unpacked_->size() * sizeof(std::uint32_t);
-    if (bytes <= KEPT_BYTES) {
-        kept.emplace_front(bitmap.revision(), unpacked_);
-        for (keptBytes += bytes; keptBytes > KEPT_BYTES; kept.pop_back()) {
-            keptBytes -= kept.back().second->size() * sizeof(std::uint32_t);
+    if (bytes <= RecentlyUnpacked::MAX_BYTES) {
+        kept.pictures.emplace_front(bitmap.revision(), unpacked_);
+        for (kept.bytes += bytes; kept.bytes > RecentlyUnpacked::MAX_BYTES;) {
+            kept.bytes -= kept.pictures.back().second->size() * sizeof(std::uint32_t);
+            kept.pictures.pop_back();
         }
     }
     return unpacked_->data();
+}
+
+void CairoPainter::endFrame() {
+    recentlyUnpacked() = {};
 }
 
 void CairoPainter::drawDrawing(const Drawing& drawing, const PaintState& state) {

@@ -25,6 +25,9 @@ public:
                     bool smoothing, const PaintState& state) override;
     void drawDrawing(const Drawing& drawing, const PaintState& state) override;
 
+    /// Lets go of the pictures unpacked while the frame was made.
+    static void endFrame();
+
 protected:
     void drawMasked(const Job& mask, const Job& content) override;
 
