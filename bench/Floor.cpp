@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         if (frames.size() == 1) printFigure("firstFrameAt", wallClockMs());
     }
     printFigure("median", percentile(frames, 50));
+    printFigure("slowest1Percent", percentile(frames, 99));
     printFigure("peakMemory", peakMemoryMiB());
     SDL_Quit();
 }

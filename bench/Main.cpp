@@ -1,5 +1,8 @@
 // Measures the game's speed and memory, each beside the floor's and the goal.
 // Usage: voidhop-bench [INSTALLED_FOLDER]
+//
+// The machine may be shared, and its load changes from one minute to the next. So the game and the
+// floor are measured in turns, and each figure beside the floor is the median of the pairs' ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +21,10 @@ namespace {
 
 using Figures = std::map<std::string, double>;
 
-constexpr int STARTS = 9;
-constexpr double NO_FLOOR = NOT_A_NUMBER;
+constexpr int PAIRS = 5;
+constexpr int START_PAIRS = 9;
+constexpr int FLOOR_FRAMES = 600;
+constexpr const char* PROFILES[] = {"desktop", "ipad1", "kindle"};
 
 /// Runs a program that lies beside this one. Moments are counted from its start.
 Figures measure(const std::string& program, const std::string& arguments) {
@@ -40,51 +45,110 @@ Figures measureFloor(int samples, int frames) {
     return measure("voidhop-bench-floor", std::to_string(samples) + " " + std::to_string(frames));
 }
 
-Figures probe(const std::string& name) {
-    return measure("voidhop-bench", "--probe " + name);
+Figures probe(const std::string& name, const std::string& argument = {}) {
+    return measure("voidhop-bench", "--probe " + name + " " + argument);
 }
 
-void row(const std::string& what, const char* unit, double game, double floor, double goal) {
-    std::printf("%-48s %-4s %8.2f ", what.c_str(), unit, game);
-    std::isnan(floor) ? std::printf("%8s", "") : std::printf("%8.2f", floor);
-    std::printf(" %8.2f  %s\n", goal, game <= goal ? "met" : "MISSED");
+/// One figure over all pairs.
+struct Series {
+    std::vector<double> game, floor;
+
+    void add(double gameValue, double floorValue = NOT_A_NUMBER) {
+        game.push_back(gameValue);
+        floor.push_back(floorValue);
+    }
+    double median() const { return percentile(game, 50); }
+    double floorMedian() const { return percentile(floor, 50); }
+    bool hasFloor() const { return !std::isnan(floor.front()); }
+    double ratio() const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < game.size(); ++i) ratios.push_back(game[i] / floor[i]);
+        return percentile(ratios, 50);
+    }
+    double above() const {
+        std::vector<double> differences;
+        for (std::size_t i = 0; i < game.size(); ++i) differences.push_back(game[i] - floor[i]);
+        return percentile(differences, 50);
+    }
+};
+
+void header() {
+    std::printf("%-50s %-4s %8s %8s %7s  %s\n", "", "", "game", "floor", "ratio", "goal");
+}
+
+void row(const std::string& what, const char* unit, const Series& series, const std::string& goal,
+         bool met) {
+    std::printf("%-50s %-4s %8.2f ", what.c_str(), unit, series.median());
+    if (series.hasFloor()) {
+        std::printf("%8.2f %6.2f×", series.floorMedian(), series.ratio());
+    } else {
+        std::printf("%8s %7s", "", "");
+    }
+    std::printf("  %-28s %s\n", goal.c_str(), met ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
+std::string text(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return buffer;
+}
+
 void reportStart() {
-    std::vector<double> floors, firstFrames, titles;
-    for (int i = 0; i < STARTS; ++i) {
-        floors.push_back(measureFloor(0, 1).at("firstFrameAt"));
+    Series firstFrame, title;
+    for (int i = 0; i < START_PAIRS; ++i) {
+        const double floor = measureFloor(0, 1).at("firstFrameAt");
         const Figures start = probe("start");
-        firstFrames.push_back(start.at("firstFrameAt"));
-        titles.push_back(start.at("titleReadyAt"));
+        firstFrame.add(start.at("firstFrameAt"), floor);
+        title.add(start.at("titleReadyAt"), floor);
     }
-    const double floor = percentile(floors, 50);
-    row("start to first frame", "ms", percentile(firstFrames, 50), floor, 1.5 * floor);
-    row("start until a tap can leave the title", "ms", percentile(titles, 50), floor, 3 * floor);
+    row("start to first frame", "ms", firstFrame, "1.5 × the floor", firstFrame.ratio() <= 1.5);
+    row("start until a tap can leave the title", "ms", title, "3 × the floor's first frame",
+        title.ratio() <= 3);
 }
 
-void reportPlay() {
-    const Figures frames = probe("frames");
-    const Figures floor = measureFloor(toInt(ConfigModel::GPU_AA), 600);
-    row("median frame, worst: level " + numberText(frames.at("level")) + " at zoom " +
-            numberText(frames.at("zoom")),
-        "ms", frames.at("median"), floor.at("median"), 2.5 * floor.at("median"));
-    row("  99 in 100 frames", "ms", frames.at("slowest1Percent"), NO_FLOOR, 33);
-    row("  the game's own work, GL aside", "ms", frames.at("own"), NO_FLOOR, 1);
-    row("most draw calls in any level", "", frames.at("drawCalls"), NO_FLOOR, 100);
+void reportPairs() {
+    const Figures busiest = probe("busiest");
+    const int level = toInt(busiest.at("level"));
+    Series median, slowest, own, drawCalls, launch, editor;
+    drawCalls.add(busiest.at("drawCalls"));
+    int editedLevel = 0;
+    std::map<std::string, Series> peaks;
+    std::vector<double> zooms;
+    for (int i = 0; i < PAIRS; ++i) {
+        const Figures floor = measureFloor(toInt(ConfigModel::GPU_AA), FLOOR_FRAMES);
+        const Figures frames = probe("frames", std::to_string(level));
+        median.add(frames.at("median"), floor.at("median"));
+        slowest.add(frames.at("slowest1Percent"), floor.at("slowest1Percent"));
+        own.add(frames.at("own"));
+        zooms.push_back(frames.at("zoom"));
+        for (const char* profile : PROFILES) {
+            const Figures campaign = probe("campaign", profile);
+            peaks[profile].add(campaign.at("peakMemory"), floor.at("peakMemory"));
+            if (profile == PROFILES[0]) launch.add(campaign.at("launch"));
+        }
+        const Figures edited = probe("editor");
+        editor.add(edited.at("slowest1Percent"), floor.at("slowest1Percent"));
+        editedLevel = toInt(edited.at("level"));
+    }
 
-    const Figures campaign = probe("campaign");
-    row("launch to START, worst: level " + numberText(campaign.at("level")), "ms",
-        campaign.at("launch"), NO_FLOOR, 300);
-    row("peak memory over the campaign", "MiB", campaign.at("peakMemory"), floor.at("peakMemory"),
-        floor.at("peakMemory") + 70);
-}
-
-void reportEditor() {
-    const Figures editor = probe("editor");
-    row("99 in 100 frames, editing level " + numberText(editor.at("level")), "ms",
-        editor.at("slowest1Percent"), NO_FLOOR, 33);
+    const std::string where =
+        "level " + std::to_string(level) + " at zoom " + numberText(percentile(zooms, 50));
+    row("median frame, busiest: " + where, "ms", median, "2.5 × the floor", median.ratio() <= 2.5);
+    row("  99 in 100 frames", "ms", slowest, "33 ms", slowest.median() <= 33);
+    row("  world step and walk of both trees", "ms", own, "1 ms", own.median() <= 1);
+    row("draw calls, at most, any level and zoom", "", drawCalls, "100", drawCalls.median() <= 100);
+    row("launch to START, slowest level", "ms", launch, "300 ms", launch.median() <= 300);
+    const Series& desktop = peaks[PROFILES[0]];
+    for (const char* profile : PROFILES) {
+        const Series& peak = peaks[profile];
+        const bool belowDesktop = profile == PROFILES[0] || peak.median() < desktop.median();
+        row("peak memory over the campaign, " + std::string(profile), "MiB", peak,
+            text(peak.above()) + " above; at most 70" + (belowDesktop ? "" : ", not below desktop"),
+            peak.above() <= 70 && belowDesktop);
+    }
+    row("99 in 100 frames zooming level " + std::to_string(editedLevel) + " in the editor", "ms",
+        editor, "33 ms", editor.median() <= 33);
 }
 
 void reportSize(const std::filesystem::path& installed) {
@@ -92,7 +156,9 @@ void reportSize(const std::filesystem::path& installed) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(installed)) {
         if (entry.is_regular_file() && !entry.is_symlink()) bytes += entry.file_size();
     }
-    row("installed size", "MiB", bytes / (1 << 20), NO_FLOOR, 25);
+    Series size;
+    size.add(bytes / (1 << 20));
+    row("installed size", "MiB", size, "25 MiB", size.median() <= 25);
 }
 
 }  // namespace
@@ -102,12 +168,13 @@ int main(int argc, char** argv) try {
     using namespace voidhop;
     const Sandbox sandbox;
     if (std::getenv("DISPLAY")) unsetenv("SDL_VIDEODRIVER");
-    if (argc == 3 && argv[1] == std::string_view("--probe")) return runProbe(argv[2]), 0;
+    if (argc >= 3 && argv[1] == std::string_view("--probe")) {
+        return runProbe(argv[2], argc > 3 ? argv[3] : ""), 0;
+    }
 
-    std::printf("%-53s %8s %8s %8s\n", "", "game", "floor", "goal");
+    header();
     reportStart();
-    reportPlay();
-    reportEditor();
+    reportPairs();
     if (argc > 1) reportSize(argv[1]);
     std::puts("");
     benchmark::Initialize(&argc, argv);

@@ -10,6 +10,7 @@
 #include "harness/EditedGame.h"
 #include "pilot/Pilot.h"
 #include "platform/gpu/Scene.h"
+#include "platform/render/GlTexture.h"
 #include "platform/render/Painter.h"
 
 namespace voidhop {
@@ -103,33 +104,59 @@ private:
     int level_;
 };
 
-void probeFrames() {
+/// The level with the most bodies and textures once it is drawn, which has the most to step, walk,
+/// batch and draw; nothing in the choice depends on time. On the way, the most draw calls that any
+/// level takes at any zoom.
+void probeBusiest() {
     PlayedGame game({.window = true});
     SDL_GL_SetSwapInterval(0);
-
-    std::tuple<double, int, double> worst;
+    std::pair<int, int> busiest;
     int drawCalls = 0;
     for (const int level : shippedLevels()) {
         Burn burn(game, level);
-        for (const double zoom : ZOOMS) {
-            const auto frames = burn.run(zoom, 9);
-            worst = std::max(worst, {percentile(frames.whole, 50), level, zoom});
-            drawCalls = std::max(drawCalls, frames.drawCalls);
-        }
+        const auto bodies = static_cast<int>(game.get<LevelModel>().bodies().size());
+        busiest = std::max(busiest, {bodies + GlTexture::liveCount(), level});
+        for (const double zoom : ZOOMS)
+            drawCalls = std::max(drawCalls, burn.run(zoom, 2).drawCalls);
     }
-    const auto [surveyed, level, zoom] = worst;
-    const auto frames = Burn(game, level).run(zoom, 600);
-    printFigure("level", level);
+    printFigure("level", busiest.second);
+    printFigure("drawCalls", drawCalls);
+}
+
+/// Every zoom of the busiest level, reported at the slowest.
+void probeFrames(int level) {
+    PlayedGame game({.window = true});
+    SDL_GL_SetSwapInterval(0);
+
+    Burn burn(game, level);
+    std::tuple<double, double, Burn::Frames> worst;
+    for (const double zoom : ZOOMS) {
+        auto frames = burn.run(zoom, 600);
+        const double median = percentile(frames.whole, 50);
+        if (median > std::get<0>(worst)) worst = {median, zoom, std::move(frames)};
+    }
+    const auto& [median, zoom, frames] = worst;
     printFigure("zoom", zoom);
-    printFigure("median", percentile(frames.whole, 50));
+    printFigure("median", median);
     printFigure("slowest1Percent", percentile(frames.whole, 99));
     printFigure("own", percentile(frames.own, 50));
-    printFigure("drawCalls", std::max(drawCalls, frames.drawCalls));
+}
+
+/// The profiles that the bench compares, each on a stage of the desktop's size.
+Device deviceOf(std::string_view profile) {
+    if (profile == "kindle") {
+        // The one device that reports its screen the way it is held.
+        return {.os = "Linux", .resolutionX = 1024, .resolutionY = 768, .language = "en"};
+    }
+    return {.os = profile == "ipad1" ? "iPad1" : "Desktop",
+            .resolutionX = 768,
+            .resolutionY = 1024,
+            .language = "en"};
 }
 
 /// From the logo through every level, by way of the map.
-void probeCampaign() {
-    PlayedGame game({.window = true});
+void probeCampaign(std::string_view profile) {
+    PlayedGame game({.device = deviceOf(profile), .window = true});
     SDL_GL_SetSwapInterval(0);
     // Drawing every frame would take an hour of play, and hold no more memory.
     int frame = 0;
@@ -161,7 +188,8 @@ void probeCampaign() {
     printFigure("peakMemory", peakMemoryMiB());
 }
 
-/// The level with the most in it, zoomed by a notch in every frame so that nothing stays cached.
+/// The level with the most in its document, zoomed by a notch in every frame so that nothing
+/// stays cached.
 void probeEditor() {
     const int level = std::ranges::max(
         shippedLevels(), {}, [](int id) { return std::filesystem::file_size(levelFile(id)); });
@@ -183,10 +211,12 @@ void probeEditor() {
 
 }  // namespace
 
-void runProbe(std::string_view name) {
+void runProbe(std::string_view name, std::string_view argument) {
+    const auto level = [&] { return std::stoi(std::string(argument)); };
     if (name == "start") return probeStart();
-    if (name == "frames") return probeFrames();
-    if (name == "campaign") return probeCampaign();
+    if (name == "busiest") return probeBusiest();
+    if (name == "frames") return probeFrames(level());
+    if (name == "campaign") return probeCampaign(argument);
     if (name == "editor") return probeEditor();
     throw std::runtime_error("there is no probe " + std::string(name));
 }

@@ -4,8 +4,8 @@
 
 namespace voidhop {
 
-/// Runs the real game in a window and prints the figures of "start", "frames", "campaign" or
-/// "editor".
-void runProbe(std::string_view name);
+/// Runs the real game in a window and prints the figures of "start", "busiest", "frames" (of a
+/// level), "campaign" (on "desktop", "ipad1" or "kindle") or "editor".
+void runProbe(std::string_view name, std::string_view argument);
 
 }  // namespace voidhop

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "harness/WireBytes.h"
 #include "platform/core/ByteBuffer.h"
@@ -39,6 +40,14 @@ TEST(ByteBuffer, WritingLeavesThoseWhoShareItsBytesAlone) {
     piece.write(asBytes("x"));
     EXPECT_EQ(asText(whole.bytes()), "abcdef");
     EXPECT_EQ(asText(piece.bytes()), "bx");
+}
+
+TEST(ByteBuffer, ReleasingBytesThatItDoesNotOwnLeavesThemIntact) {
+    const std::vector<std::uint8_t> lasting(5 * sysconf(_SC_PAGESIZE), 'v');
+    ByteBuffer buffer = ByteBuffer::ofStatic(lasting, ByteOrder::BIG);
+    buffer.release();
+    EXPECT_EQ(buffer.size(), 0);
+    EXPECT_EQ(std::ranges::count(lasting, 'v'), lasting.size());
 }
 
 TEST(Zlib, InflatesUpToTheLimitAndNoFurther) {

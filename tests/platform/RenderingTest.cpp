@@ -308,6 +308,17 @@ TEST(BitmapData, DecodesOnlyAnIntactFile) {
     EXPECT_FALSE(BitmapData::decode(bytes));
 }
 
+TEST(BitmapData, KeepsNoUnpackedCopyOfADecodedPictureThatWasDrawnIntoAnother) {
+    ASSERT_TRUE(halves(8).savePng(scratchFolder() / "halves.png"));
+    std::ifstream file(scratchFolder() / "halves.png", std::ios::binary);
+    const auto decoded = BitmapData::decode(Bytes(std::istreambuf_iterator<char>(file), {}));
+    BitmapData smaller(4, 4);
+    smaller.draw(*decoded, Matrix{.a = 0.5, .d = 0.5});
+    expectPixels(smaller, {{0, 1, RED}, {3, 2, GREEN}});
+    // Kept, the unpacked pixels would be handed out again.
+    EXPECT_NE(decoded->pixels(false), decoded->pixels(false));
+}
+
 struct GpuScene : DisplayList {
     GpuScene() { startScene(); }
 

@@ -48,7 +48,9 @@ std::size_t Device::bytesInUse() {
 void Device::keepFreedMemory() {
     constexpr int MEGABYTE = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
-    mallopt(M_MMAP_THRESHOLD, 16 * MEGABYTE);
+    // Larger blocks, a texture's pixels among them, are the system's own and go back to it when
+    // they are freed. Kept in the heap, they left holes that other blocks could not fill.
+    mallopt(M_MMAP_THRESHOLD, MEGABYTE / 4);
 }
 
 void Device::releaseMemory() {

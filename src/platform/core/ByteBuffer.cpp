@@ -1,6 +1,10 @@
 #include "platform/core/ByteBuffer.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace voidhop {
@@ -21,6 +25,19 @@ ByteBuffer ByteBuffer::ofStatic(ByteView bytes, ByteOrder order) {
     ByteBuffer buffer(order);
     buffer.bytes_ = bytes;
     return buffer;
+}
+
+void ByteBuffer::release() {
+    if (!owner_ && !bytes_.empty()) {
+        // Only whole pages, and only by paging out: unlike discarding, that never loses a byte,
+        // wherever the bytes lie.
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(bytes_.data());
+        const std::uintptr_t first = (start + page - 1) / page * page;
+        const std::uintptr_t end = (start + bytes_.size()) / page * page;
+        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_PAGEOUT);
+    }
+    clear();
 }
 
 std::uint32_t ByteBuffer::readUint32() {

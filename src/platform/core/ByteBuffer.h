@@ -36,6 +36,9 @@ public:
     void write(ByteView more);
 
     void clear() { *this = ByteBuffer(order); }
+    /// Clears it; bytes built into the program also leave memory, which reads them from the
+    /// program's file again should anything look at them later.
+    void release();
 
 private:
     std::shared_ptr<Bytes> owner_;

@@ -56,6 +56,8 @@ public:
     /// With `keep` false, pixels unpacked for this call go with the result.
     std::shared_ptr<const Pixels> pixels(bool keep = true) const;
     std::uint32_t* editPixels();
+    /// Whether its pixels are still only in its file.
+    bool isPacked() const { return !pixels_; }
     /// Equal only for bitmaps with the same pixels.
     std::size_t revision() const { return revision_; }
     /// The texture through which the display list shows it.

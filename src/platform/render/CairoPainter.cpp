@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <deque>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/Drawing.h"
 
@@ -26,6 +29,21 @@ cairo_filter_t smoothFilter(cairo_t* context) {
     cairo_get_matrix(context, &m);
     const double scale = std::min(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
     return scale >= 0.5 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD;
+}
+
+/// Kept by the bitmap, a decode would stay for the rest of the run beside its texture. A few are
+/// kept here instead, until the frame is drawn: building a level draws its rings and tank phases
+/// from the same few pictures, time after time.
+struct RecentlyUnpacked {
+    static constexpr std::size_t MAX_BYTES = 4 << 20;
+    std::deque<std::pair<std::size_t, std::shared_ptr<const BitmapData::Pixels>>> pictures;
+    std::size_t bytes = 0;
+};
+using Unpacked = decltype(RecentlyUnpacked::pictures)::value_type;
+
+RecentlyUnpacked& recentlyUnpacked() {
+    static RecentlyUnpacked kept;
+    return kept;
 }
 
 }  // namespace
@@ -75,9 +93,9 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
                                  .translated(-source.x, -source.y)
                                  .scaled(target.width / source.width, target.height / source.height)
                                  .translated(target.x, target.y);
-    const auto pixels = bitmap.pixels();
+    const std::uint32_t* const pixels = pixelsOf(bitmap);
     transformed(placement.then(state.matrix), [&](cairo_t* context) {
-        cairo_surface_t* surface = surfaceOver(pixels->data(), bitmap);
+        cairo_surface_t* surface = surfaceOver(pixels, bitmap);
         cairo_set_source_surface(context, surface, 0, 0);
         cairo_surface_destroy(surface);
         cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
@@ -88,6 +106,32 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, const Rect& source, cons
         setBlend(context, state.blend);
         cairo_paint_with_alpha(context, state.alpha);
     });
+}
+
+const std::uint32_t* CairoPainter::pixelsOf(const BitmapData& bitmap) {
+    if (!bitmap.isPacked()) return (unpacked_ = bitmap.pixels())->data();
+    auto& kept = recentlyUnpacked();
+    const auto found = std::ranges::find(kept.pictures, bitmap.revision(), &Unpacked::first);
+    if (found != kept.pictures.end()) {
+        const Unpacked picture = *found;
+        kept.pictures.erase(found);
+        kept.pictures.push_front(picture);
+        return (unpacked_ = picture.second)->data();
+    }
+    unpacked_ = bitmap.pixels(false);
+    const std::size_t bytes = unpacked_->size() * sizeof(std::uint32_t);
+    if (bytes <= RecentlyUnpacked::MAX_BYTES) {
+        kept.pictures.emplace_front(bitmap.revision(), unpacked_);
+        for (kept.bytes += bytes; kept.bytes > RecentlyUnpacked::MAX_BYTES;) {
+            kept.bytes -= kept.pictures.back().second->size() * sizeof(std::uint32_t);
+            kept.pictures.pop_back();
+        }
+    }
+    return unpacked_->data();
+}
+
+void CairoPainter::endFrame() {
+    recentlyUnpacked() = {};
 }
 
 void CairoPainter::drawDrawing(const Drawing& drawing, const PaintState& state) {

@@ -25,11 +25,18 @@ public:
                     bool smoothing, const PaintState& state) override;
     void drawDrawing(const Drawing& drawing, const PaintState& state) override;
 
+    /// Lets go of the pictures unpacked while the frame was made.
+    static void endFrame();
+
 protected:
     void drawMasked(const Job& mask, const Job& content) override;
 
 private:
+    /// The pixels of a bitmap that Cairo reads, held until the next call.
+    const std::uint32_t* pixelsOf(const BitmapData& bitmap);
+
     _cairo* context_;
+    std::shared_ptr<const std::vector<std::uint32_t>> unpacked_;
 };
 
 /// Makes the colour the source of a Cairo context.

@@ -35,6 +35,7 @@ void Renderer::drawFrame(const ScreenLayout& layout, const gpu::Scene* scene,
     }
     drawWithin(layout.area, stage);
     GlTexture::endFrame();
+    CairoPainter::endFrame();
 }
 
 void Renderer::forgetLastScreen() {

@@ -180,7 +180,11 @@ void Cargora::prepareItems() {
             logItem(*item);
         }
     }
-    if (isUncompressEnabled_) dataBlock_.reset();
+    if (isUncompressEnabled_) {
+        // Every item holds its own bytes now.
+        dataBlock_->data().release();
+        dataBlock_.reset();
+    }
 }
 
 void Cargora::assign(CargoraItem& item) {

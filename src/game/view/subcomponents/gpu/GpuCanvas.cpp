@@ -1,6 +1,7 @@
 #include "game/view/subcomponents/gpu/GpuCanvas.h"
 
 #include "game/model/ConfigModel.h"
+#include "platform/app/Device.h"
 #include "platform/gpu/ParticleSystem.h"
 #include "platform/gpu/Scene.h"
 #include "support/logging/Logger.h"
@@ -36,6 +37,8 @@ void GpuCanvas::kill() {
     gpuCanvas = nullptr;
     scene_->stop();
     scene_->dispose();
+    // The frame loop keeps freed memory for the next frame; a level's worth is not wanted again.
+    Device::releaseMemory();
 }
 
 void GpuCanvas::shutDown() {
