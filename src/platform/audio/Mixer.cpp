@@ -1,21 +1,11 @@
 #include "platform/audio/Mixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace voidhop {
-
-namespace {
-
-constexpr int FOR_EVER = -1;
-constexpr int ANY_SLOT = -1;
-
-void renderVoice(int /*slot*/, void* buffer, int bytes, void* voice) {
-    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(AudioFrame);
-    static_cast<Voice*>(voice)->render({static_cast<AudioFrame*>(buffer), count});
-}
-
-}  // namespace
 
 Mixer& Mixer::instance() {
     static Mixer mixer;
@@ -26,45 +16,72 @@ Mixer::Mixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
+    SDL_AudioSpec wanted{};
+    wanted.freq = SAMPLE_RATE_HZ;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = BUFFER_FRAMES;
+    wanted.callback = mix;
+    wanted.userdata = this;
     // No change of format is allowed: SDL converts for a device that wants another.
-    if (Mix_OpenAudioDevice(SAMPLE_RATE_HZ, AUDIO_S16SYS, 2, BUFFER_FRAMES, nullptr, 0) != 0) {
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(SLOT_COUNT);
-    silence_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(&silentFrames_), sizeof silentFrames_);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 Mixer::~Mixer() {
-    if (silence_) {
-        Mix_FreeChunk(silence_);
-        Mix_CloseAudio();
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 void Mixer::add(std::shared_ptr<Voice> voice) {
-    if (!silence_) {
+    if (device_ == 0) {
         return;
     }
     dropFinishedVoices();
-    // SDL_mixer streams only one music, and that without pan. So a slot loops silence, and an
-    // effect on it writes the voice over that.
-    const int slot = Mix_PlayChannel(ANY_SLOT, silence_, FOR_EVER);
-    if (slot >= 0) {
-        Mix_RegisterEffect(slot, renderVoice, nullptr, voice.get());
-        slots_[static_cast<std::size_t>(slot)] = std::move(voice);
+    const auto slot = std::ranges::find(slots_, nullptr);
+    if (slot != slots_.end()) {
+        SDL_LockAudioDevice(device_);
+        *slot = std::move(voice);
+        SDL_UnlockAudioDevice(device_);
+    }
+}
+
+void Mixer::mix(void* mixer, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<Mixer*>(mixer);
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+    auto* out = reinterpret_cast<AudioFrame*>(stream);
+    for (std::size_t left = static_cast<std::size_t>(bytes) / sizeof(AudioFrame); left > 0;) {
+        const std::size_t count = std::min(left, BUFFER_FRAMES);
+        const std::span frames(self.voiceFrames_.data(), count);
+        const int chunkBytes = static_cast<int>(frames.size_bytes());
+        for (const auto& voice : self.slots_) {
+            if (!voice) continue;
+            std::ranges::fill(frames, AudioFrame{});
+            voice->render(frames);
+            // Adds with clipping, where a plain sum of loud voices would wrap around.
+            SDL_MixAudioFormat(reinterpret_cast<std::uint8_t*>(out),
+                               reinterpret_cast<const std::uint8_t*>(frames.data()), AUDIO_S16SYS,
+                               chunkBytes, SDL_MIX_MAXVOLUME);
+        }
+        out += count;
+        left -= count;
     }
 }
 
 void Mixer::dropFinishedVoices() {
+    std::array<std::shared_ptr<Voice>, SLOT_COUNT> finished;
+    SDL_LockAudioDevice(device_);
     for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-        if (slots_[slot] && slots_[slot]->finished()) {
-            // Halting waits for the audio thread and takes the effect off, so the voice can go.
-            Mix_HaltChannel(static_cast<int>(slot));
-            slots_[slot].reset();
-        }
+        if (slots_[slot] && slots_[slot]->finished()) finished[slot] = std::move(slots_[slot]);
     }
+    SDL_UnlockAudioDevice(device_);
+    // Let go outside the lock, so that the audio thread does not wait for a stream to close.
 }
 
 }  // namespace voidhop

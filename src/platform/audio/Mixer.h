@@ -5,8 +5,6 @@
 
 #include "platform/audio/Voice.h"
 
-struct Mix_Chunk;
-
 namespace voidhop {
 
 /// The sound device. It opens on first use and closes at exit; where there is none, voices are
@@ -26,11 +24,15 @@ private:
     Mixer();
     ~Mixer();
 
+    /// On the audio thread, with the device locked against changes to the slots.
+    static void mix(void* mixer, std::uint8_t* stream, int bytes);
+
     void dropFinishedVoices();
 
-    std::array<AudioFrame, BUFFER_FRAMES> silentFrames_{};
-    Mix_Chunk* silence_ = nullptr;
+    std::uint32_t device_ = 0;
     std::array<std::shared_ptr<Voice>, SLOT_COUNT> slots_;
+    /// Where each voice renders before it is added in; the audio thread's alone.
+    std::array<AudioFrame, BUFFER_FRAMES> voiceFrames_{};
 };
 
 }  // namespace voidhop

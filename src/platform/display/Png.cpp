@@ -1,14 +1,18 @@
 #include "platform/display/Png.h"
 
-#include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
+
+#include <bit>
 
 #include "platform/display/Color.h"
 
 namespace voidhop::png {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// The pixels' own order in memory: 0xAARRGGBB as a 32-bit word.
+constexpr png_uint_32 WORD_ORDER =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
 std::uint32_t bigEndian(ByteView bytes) {
     return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
@@ -40,32 +44,36 @@ std::optional<Dimensions> inspect(ByteView file) {
 
 BitmapData::Pixels unpack(ByteView file, Dimensions size) {
     BitmapData::Pixels pixels(static_cast<size_t>(size.width) * size.height);
-    const Surface image(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), true,
-                         "PNG"),
-        SDL_FreeSurface);
-    const Surface target(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32,
-                                           size.width * 4, SDL_PIXELFORMAT_ARGB8888),
-        SDL_FreeSurface);
-    if (!image || !target) return pixels;
-
-    SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(image.get(), nullptr, target.get(), nullptr);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return pixels;
+    if (image.width != static_cast<png_uint_32>(size.width) ||
+        image.height != static_cast<png_uint_32>(size.height)) {
+        png_image_free(&image);
+        return pixels;
+    }
+    image.format = WORD_ORDER;
+    // Unpacked straight into place: no second copy of the picture is ever made.
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        std::ranges::fill(pixels, 0);
+        return pixels;
+    }
     for (std::uint32_t& pixel : pixels) pixel = premultiplied(pixel);
     return pixels;
 }
 
 bool save(const BitmapData& bitmap, const std::filesystem::path& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width(), bitmap.height(), 32,
-                                                         SDL_PIXELFORMAT_ARGB8888),
-                          SDL_FreeSurface);
-    if (!surface) return false;
-    auto* pixel = static_cast<std::uint32_t*>(surface->pixels);
+    std::vector<std::uint32_t> words;
+    words.reserve(static_cast<size_t>(bitmap.width()) * bitmap.height());
     for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) *pixel++ = bitmap.pixel(x, y);
+        for (int x = 0; x < bitmap.width(); ++x) words.push_back(bitmap.pixel(x, y));
     }
-    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.width());
+    image.height = static_cast<png_uint_32>(bitmap.height());
+    image.format = WORD_ORDER;
+    return png_image_write_to_file(&image, file.c_str(), 0, words.data(), 0, nullptr) != 0;
 }
 
 }  // namespace voidhop::png
