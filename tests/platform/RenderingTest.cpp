@@ -319,6 +319,23 @@ TEST(BitmapData, KeepsNoUnpackedCopyOfADecodedPictureThatWasDrawnIntoAnother) {
     EXPECT_NE(decoded->pixels(false), decoded->pixels(false));
 }
 
+TEST(BitmapData, MakesAFileThatItDoesNotKeepAgainEachTimeItUnpacks) {
+    ASSERT_TRUE(BitmapData(3, 2, 0x80FF0000).savePng(scratchFolder() / "a.png"));
+    std::ifstream file(scratchFolder() / "a.png", std::ios::binary);
+    const Bytes bytes(std::istreambuf_iterator<char>(file), {});
+    int made = 0;
+    const auto decoded = BitmapData::decode(bytes, [&] { return ++made, bytes; });
+    EXPECT_EQ(made, 0);
+    decoded->pixels(false);
+    EXPECT_EQ(decoded->pixel(2, 1), 0x80FF0000);
+    EXPECT_EQ(made, 2);
+
+    // Once the file cannot be made again, the picture is transparent, as a damaged file's.
+    const auto lost =
+        BitmapData::decode(bytes, []() -> Bytes { throw std::runtime_error("gone"); });
+    EXPECT_EQ(lost->pixel(2, 1), 0u);
+}
+
 struct GpuScene : DisplayList {
     GpuScene() { startScene(); }
 

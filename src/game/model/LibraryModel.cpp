@@ -137,7 +137,9 @@ void LibraryModel::decodeArchives() {
     for (const auto& [key, archive] : archives_) {
         for (const auto& [name, item] : archive->itemDictionary().getDictionary()) {
             try {
-                decodeItem(name, item->takeData());
+                // A picture of a built-in archive is made again from the program's own pages
+                // whenever it is unpacked, so that its file is not kept as well.
+                decodeItem(name, item->takeData(), item->reinflater());
             } catch (const std::runtime_error& error) {
                 Logger::error("Cannot use " + name + " of the archive " + key + ":", error.what());
             }
@@ -152,12 +154,12 @@ void LibraryModel::decodeArchives() {
     assetsLoaded_.dispatch(assets_);
 }
 
-void LibraryModel::decodeItem(const std::string& name, Bytes bytes) {
+void LibraryModel::decodeItem(const std::string& name, Bytes bytes, std::function<Bytes()> again) {
     if (name.find(".json") != std::string::npos) {
         assets_[name] = std::make_shared<const Json>(parseJson(asText(bytes)));
     } else if (isClipLibrary(name)) {
         // Clips join the library only from a download whose origin is checked.
-    } else if (const auto image = BitmapData::decode(std::move(bytes))) {
+    } else if (const auto image = BitmapData::decode(std::move(bytes), std::move(again))) {
         assets_[name] = image;
     } else {
         throw std::runtime_error("it is neither a document nor an image");

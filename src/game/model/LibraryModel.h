@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/signals/GameCommandSignals.h"
 #include "game/signals/GameEventSignals.h"
 #include "platform/core/Bytes.h"
@@ -44,7 +46,8 @@ private:
     void onLoaded(std::string_view loader, int assets);
     void onRequestEnded();
     void decodeArchives();
-    void decodeItem(const std::string& name, Bytes bytes);
+    /// `again`, where there is one, makes the bytes anew.
+    void decodeItem(const std::string& name, Bytes bytes, std::function<Bytes()> again);
     void joinClipLibrary(const std::string& url, ClipDownload& download) const;
 
     AssetsLoadedSig& assetsLoaded_;

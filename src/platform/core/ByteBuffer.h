@@ -22,6 +22,8 @@ public:
     ByteOrder order;
 
     ByteView bytes() const { return bytes_; }
+    /// Whether the bytes are built into the program, and so last as long as it does.
+    bool isStatic() const { return !owner_ && !bytes_.empty(); }
     std::size_t size() const { return bytes_.size(); }
     std::size_t position() const { return position_; }
     std::size_t available() const { return size() - position_; }

@@ -35,6 +35,16 @@ std::shared_ptr<BitmapData> BitmapData::decode(Bytes file) {
     return bitmap;
 }
 
+std::shared_ptr<BitmapData> BitmapData::decode(Bytes file, std::function<Bytes()> again) {
+    if (!again) return decode(std::move(file));
+    const auto bitmap = decodeStatic(file);
+    if (bitmap) {
+        bitmap->file_ = {};
+        bitmap->makeFile_ = std::move(again);
+    }
+    return bitmap;
+}
+
 std::shared_ptr<BitmapData> BitmapData::decodeStatic(ByteView file) {
     const auto size = png::inspect(file);
     if (!size) return nullptr;
@@ -48,7 +58,16 @@ std::shared_ptr<BitmapData> BitmapData::decodeStatic(ByteView file) {
 
 std::shared_ptr<const BitmapData::Pixels> BitmapData::pixels(bool keep) const {
     if (pixels_) return pixels_;
-    const auto unpacked = std::make_shared<Pixels>(png::unpack(file_, {width_, height_}));
+    Bytes madeAgain;
+    if (makeFile_) {
+        try {
+            madeAgain = makeFile_();
+        } catch (const std::runtime_error&) {
+            // Unpacks to transparent pixels, as any file that fails after all.
+        }
+    }
+    const ByteView file = makeFile_ ? ByteView(madeAgain) : file_;
+    const auto unpacked = std::make_shared<Pixels>(png::unpack(file, {width_, height_}));
     if (keep) pixels_ = unpacked;
     return unpacked;
 }

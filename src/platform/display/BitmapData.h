@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     /// Null unless the bytes are an intact PNG file. The pixels are unpacked only when they are
     /// needed, and not kept if that is just to make a texture.
     static std::shared_ptr<BitmapData> decode(Bytes file);
+    /// The same, for a file that `again` can make anew: the file is not kept, but made again each
+    /// time the pixels are unpacked.
+    static std::shared_ptr<BitmapData> decode(Bytes file, std::function<Bytes()> again);
     /// The same, for bytes that last as long as the program.
     static std::shared_ptr<BitmapData> decodeStatic(ByteView file);
 
@@ -77,6 +81,7 @@ private:
     int height_ = 0;
     ByteView file_;
     std::shared_ptr<const Bytes> fileOwner_;
+    std::function<Bytes()> makeFile_;
     mutable std::shared_ptr<Pixels> pixels_;
     std::size_t revision_ = 0;
     mutable OwnTexture texture_;

@@ -34,6 +34,8 @@ void CargoraItem::assignData(const ByteBuffer& payload, std::size_t maxSize) {
                                  " available");
     }
     const ByteBuffer stream = payload.slice(offset_, compressedLength_);
+    // A piece of any other payload would keep all of it.
+    if (stream.isStatic()) staticStream_ = stream;
     if (isUncompressEnabled_) {
         uncompress(stream.bytes(), maxSize);
     } else {
@@ -64,6 +66,15 @@ Bytes CargoraItem::takeData() {
     return std::exchange(data_, {});
 }
 
+std::function<Bytes()> CargoraItem::reinflater() const {
+    if (!staticStream_ || !isAssigned_) return {};
+    return [stream = *staticStream_, size = std::max<std::size_t>(decompressedLength_, 1)] {
+        Bytes bytes = inflateBytes(stream.bytes(), size);
+        ByteBuffer(stream).release();
+        return bytes;
+    };
+}
+
 void CargoraItem::assignToBitmap(const std::shared_ptr<Bitmap>& bitmap) {
     const auto image = BitmapData::decode(data());
     decoding_ = Clock::after(0, [image, target = std::weak_ptr(bitmap)] {
@@ -82,6 +93,7 @@ std::string CargoraItem::toString() const {
 void CargoraItem::destroy() {
     decoding_.disconnect();
     deferredStream_.reset();
+    staticStream_.reset();
     data_ = Bytes();
 }
 

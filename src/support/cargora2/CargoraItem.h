@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
     const Bytes& data();
     /// The same, but they leave the item, so that a reader who keeps them needs no copy.
     Bytes takeData();
+    /// For an archive built into the program: inflates the bytes anew at each call and lets the
+    /// program's pages of them go again, so that a reader need not keep them. Null for others.
+    std::function<Bytes()> reinflater() const;
     std::string getString() { return std::string(asText(data())); }
 
     /// On the next tick the bitmap shows the image and gets `LoadEvent::COMPLETE`, unless the
@@ -61,6 +65,7 @@ private:
     bool isUncompressEnabled_;
     bool isAssigned_ = false;
     std::optional<ByteBuffer> deferredStream_;
+    std::optional<ByteBuffer> staticStream_;
     Bytes data_;
     Connection decoding_;
 };

@@ -237,6 +237,24 @@ TEST(CargoraItem, PutsItsImageIntoTheBitmapThatAskedLast) {
     EXPECT_EQ(second->bitmapData->pixel(2, 1), 0xffff0000);
 }
 
+TEST(CargoraItem, InflatesAnItemOfABuiltInArchiveAgainForEachReader) {
+    static const std::string builtIn = archiveOfOne(storedZlib("dust"));
+    WatchedArchive archive;
+    ByteBuffer bytes = ByteBuffer::ofStatic(asBytes(builtIn), ByteOrder::LITTLE);
+    archive.loadByteArray(bytes);
+    const auto item = archive.getItem("a");
+    const auto again = item->reinflater();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(asText(item->takeData()), "dust");
+    EXPECT_EQ(asText(again()), "dust");
+    EXPECT_EQ(asText(again()), "dust");
+
+    // A piece of a downloaded archive would keep all of its bytes in memory.
+    WatchedArchive downloaded;
+    downloaded.loadByteArray(bufferOf(builtIn));
+    EXPECT_FALSE(downloaded.getItem("a")->reinflater());
+}
+
 TEST(ArchivePacker, WritesWhatTheReaderReadsAndTheSameEachTime) {
     const std::string picture(100'000, 'p');
     const auto pack = [&](const std::string& name, const Texts& order) {
