@@ -68,7 +68,9 @@ Bytes CargoraItem::takeData() {
 
 std::function<Bytes()> CargoraItem::reinflater() const {
     if (!staticStream_ || !isAssigned_) return {};
-    return [stream = *staticStream_, size = std::max<std::size_t>(decompressedLength_, 1)] {
+    // Once inflated, the bytes' size is known, and no more is ever let out.
+    const std::size_t size = decompressedLength_ > 0 ? decompressedLength_ : MAX_INFLATED_BYTES;
+    return [stream = *staticStream_, size] {
         Bytes bytes = inflateBytes(stream.bytes(), size);
         ByteBuffer(stream).release();
         return bytes;

@@ -249,6 +249,13 @@ TEST(CargoraItem, InflatesAnItemOfABuiltInArchiveAgainForEachReader) {
     EXPECT_EQ(asText(again()), "dust");
     EXPECT_EQ(asText(again()), "dust");
 
+    // Asked for before the bytes are first inflated.
+    WatchedArchive deferred;
+    deferred.loadByteArray(ByteBuffer::ofStatic(asBytes(builtIn), ByteOrder::LITTLE), false);
+    const auto early = deferred.getItem("a")->reinflater();
+    EXPECT_EQ(asText(deferred.getItem("a")->takeData()), "dust");
+    EXPECT_EQ(asText(early()), "dust");
+
     // A piece of a downloaded archive would keep all of its bytes in memory.
     WatchedArchive downloaded;
     downloaded.loadByteArray(bufferOf(builtIn));
