@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <fcntl.h>
+
+#include <array>
 
 #include "harness/WireBytes.h"
 #include "platform/core/ByteBuffer.h"
@@ -42,12 +47,46 @@ TEST(ByteBuffer, WritingLeavesThoseWhoShareItsBytesAlone) {
     EXPECT_EQ(asText(piece.bytes()), "bx");
 }
 
+/// As the files built into the program are.
+alignas(1 << 16) constexpr auto READ_ONLY_BYTES = [] {
+    std::array<std::uint8_t, 4 << 16> bytes{};
+    bytes.fill('r');
+    return bytes;
+}();
+
+/// Whether this process has the page in its memory now.
+bool isMapped(const void* address) {
+    const int pages = open("/proc/self/pagemap", O_RDONLY);
+    std::uint64_t entry = 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(address) / sysconf(_SC_PAGESIZE) * 8;
+    pread(pages, &entry, sizeof entry, static_cast<off_t>(at));
+    close(pages);
+    return entry >> 63;
+}
+
+/// Whether the system still holds the page of the file, ready for the next read.
+bool isCached(const void* address) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    unsigned char resident = 0;
+    const auto start = reinterpret_cast<std::uintptr_t>(address) / page * page;
+    return mincore(reinterpret_cast<void*>(start), page, &resident) == 0 && (resident & 1);
+}
+
 TEST(ByteBuffer, ReleasingBytesThatItDoesNotOwnLeavesThemIntact) {
     const std::vector<std::uint8_t> lasting(5 * sysconf(_SC_PAGESIZE), 'v');
     ByteBuffer buffer = ByteBuffer::ofStatic(lasting, ByteOrder::BIG);
     buffer.release();
     EXPECT_EQ(buffer.size(), 0);
     EXPECT_EQ(std::ranges::count(lasting, 'v'), lasting.size());
+
+    // The program's own pages leave its memory, and come back whole when they are read again.
+    const volatile std::uint8_t* const middle = &READ_ONLY_BYTES[READ_ONLY_BYTES.size() / 2];
+    EXPECT_EQ(*middle, 'r');
+    ASSERT_TRUE(isMapped(const_cast<const std::uint8_t*>(middle)));
+    ByteBuffer::ofStatic(READ_ONLY_BYTES, ByteOrder::BIG).release();
+    EXPECT_FALSE(isMapped(const_cast<const std::uint8_t*>(middle)));
+    EXPECT_TRUE(isCached(const_cast<const std::uint8_t*>(middle)));
+    EXPECT_EQ(std::ranges::count(READ_ONLY_BYTES, 'r'), READ_ONLY_BYTES.size());
 }
 
 TEST(Zlib, InflatesUpToTheLimitAndNoFurther) {

@@ -1,5 +1,6 @@
 #include "platform/core/ByteBuffer.h"
 
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,6 +17,29 @@ std::size_t shiftOfByte(std::size_t index, ByteOrder order) {
     return 8 * (order == ByteOrder::LITTLE ? index : UINT32_SIZE - 1 - index);
 }
 
+/// Whether the pages lie in a read-only part of the program or a library, such as the files built
+/// into it. Nothing ever writes there, so a page that leaves memory is read from the file again.
+bool inReadOnlySegment(std::uintptr_t first, std::uintptr_t end) {
+    struct Range {
+        std::uintptr_t first, end;
+        bool found = false;
+    } range{first, end};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto& range = *static_cast<Range*>(data);
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type != PT_LOAD || segment.p_flags != PF_R) continue;
+                const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (range.first >= start && range.end <= start + segment.p_memsz)
+                    range.found = true;
+            }
+            return range.found ? 1 : 0;
+        },
+        &range);
+    return range.found;
+}
+
 }  // namespace
 
 ByteBuffer::ByteBuffer(Bytes bytes, ByteOrder order)
@@ -29,13 +53,17 @@ ByteBuffer ByteBuffer::ofStatic(ByteView bytes, ByteOrder order) {
 
 void ByteBuffer::release() {
     if (!owner_ && !bytes_.empty()) {
-        // Only whole pages, and only by paging out: unlike discarding, that never loses a byte,
-        // wherever the bytes lie.
+        // Only whole pages. Those of the program's file are merely unmapped, and stay in the
+        // system's cache for the next read and the next start; paging them out would drop them
+        // from the cache as well. Elsewhere only paging out is safe, as it never loses a byte.
         const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
         const auto start = reinterpret_cast<std::uintptr_t>(bytes_.data());
         const std::uintptr_t first = (start + page - 1) / page * page;
         const std::uintptr_t end = (start + bytes_.size()) / page * page;
-        if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_PAGEOUT);
+        if (end > first) {
+            const int advice = inReadOnlySegment(first, end) ? MADV_DONTNEED : MADV_PAGEOUT;
+            madvise(reinterpret_cast<void*>(first), end - first, advice);
+        }
     }
     clear();
 }
