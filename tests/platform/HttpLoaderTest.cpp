@@ -4,6 +4,7 @@
 
 #include "harness/Folders.h"
 #include "harness/LoopbackServer.h"
+#include "platform/network/CurlFunctions.h"
 #include "platform/network/HttpLoader.h"
 
 namespace voidhop {
@@ -141,6 +142,38 @@ TEST(HttpLoader, ABodyPastTheLimitIsAnIoError) {
 TEST(HttpLoader, RefusesASelfSignedCertificate) {
     const Server server(Server::Kind::SELF_SIGNED);
     EXPECT_EQ(fetch({server.url()}), "securityError");
+}
+
+TEST(HttpLoader, WithoutTheWebClientsLibraryARequestIsAnIoErrorThatNamesIt) {
+    Server server;
+    server.answers = {Server::reply("body")};
+    const struct {
+        std::string file;
+        std::string named;
+    } cases[] = {
+        {"libvoidhop-none.so.1", "Cannot open libvoidhop-none.so.1"},
+        // A library that is there, but is not the web client's.
+        {"libz.so.1", "Cannot find curl_global_init in libz.so.1"},
+    };
+    for (const auto& [file, named] : cases) {
+        useCurlLibrary(file);
+        HttpLoader loader(Mode::REPLY);
+        std::optional<std::string> error;
+        Connections listeners;
+        listeners += loader.on(LoadErrorEvent::IO_ERROR, [&](auto& e) { error = e.text; });
+        listeners += loader.on(LoadEvent::COMPLETE, [] { ADD_FAILURE(); });
+        loader.load({server.url()});
+        EXPECT_TRUE(loader.connected());
+        EXPECT_FALSE(error);
+        tickUntil([&] { return error.has_value(); });
+        EXPECT_THAT(error, Optional(StartsWith(named)));
+        EXPECT_FALSE(loader.connected());
+        EXPECT_THAT(redirectRefusal(server.url(), server.url("/next")),
+                    Optional(StartsWith(named)));
+    }
+    useCurlLibrary(CURL_LIBRARY_FILE);
+    EXPECT_EQ(fetch({server.url()}), "body");
+    EXPECT_THAT(server.requests, SizeIs(1));
 }
 
 TEST(HttpLoader, AListenerMayDestroyIt) {

@@ -1,11 +1,10 @@
 #include "platform/network/HttpLoader.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "platform/app/Clock.h"
+#include "platform/network/CurlFunctions.h"
 
 namespace voidhop {
 namespace {
@@ -14,11 +13,6 @@ constexpr const char* PROTOCOLS = "http,https";
 constexpr int MAX_REDIRECTS = 10;
 
 std::int64_t bodyLimitSetting = HttpLoader::DEFAULT_BODY_LIMIT;
-
-/// Setting up TLS takes time that a run without requests should not pay.
-void initCurlOnce() {
-    [[maybe_unused]] static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
 
 bool isRefusal(CURLcode result) {
     return result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_PEER_FAILED_VERIFICATION ||
@@ -35,19 +29,20 @@ std::string lowerCase(std::string text) {
 }
 
 /// The scheme and the host of an address, in lower case; both empty for what is no address.
-std::pair<std::string, std::string> schemeAndHost(const std::string& url) {
+std::pair<std::string, std::string> schemeAndHost(const CurlFunctions& curl,
+                                                  const std::string& url) {
     std::pair<std::string, std::string> parts;
-    CURLU* parsed = curl_url();
+    CURLU* parsed = curl.url();
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    if (curl.url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl.url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl.url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
         parts = {lowerCase(scheme), lowerCase(host)};
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    curl.free(scheme);
+    curl.free(host);
+    curl.url_cleanup(parsed);
     return parts;
 }
 
@@ -56,7 +51,8 @@ std::pair<std::string, std::string> schemeAndHost(const std::string& url) {
 /// One request in curl's hands. Its callback only collects bytes, so no listener runs inside curl.
 class HttpLoader::Transfer {
 public:
-    Transfer(const HttpRequest& request, Mode mode) {
+    Transfer(const CurlFunctions& functions, const HttpRequest& request, Mode mode)
+        : curl(functions) {
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         // Left alone, curl would guess a scheme for an address that has none.
@@ -73,24 +69,24 @@ public:
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
         if (request.body) post(*request.body);
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) result = CURLE_FAILED_INIT;
+        if (curl.multi_add_handle(multi_, easy_) != CURLM_OK) result = CURLE_FAILED_INIT;
     }
 
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
-        curl_multi_cleanup(multi_);
-        curl_slist_free_all(headers_);
+        curl.multi_remove_handle(multi_, easy_);
+        curl.easy_cleanup(easy_);
+        curl.multi_cleanup(multi_);
+        curl.slist_free_all(headers_);
     }
 
     /// Does what can be done without waiting.
     void advance() {
         int count = 0;
-        if (curl_multi_perform(multi_, &count) != CURLM_OK) result = CURLE_FAILED_INIT;
-        if (const CURLMsg* done = curl_multi_info_read(multi_, &count)) result = done->data.result;
+        if (curl.multi_perform(multi_, &count) != CURLM_OK) result = CURLE_FAILED_INIT;
+        if (const CURLMsg* done = curl.multi_info_read(multi_, &count)) result = done->data.result;
         if (result && tooLarge_) result = CURLE_FILESIZE_EXCEEDED;
     }
 
@@ -110,6 +106,7 @@ public:
         return target;
     }
 
+    const CurlFunctions& curl;
     Bytes body;
     std::optional<CURLcode> result;
 
@@ -130,8 +127,8 @@ private:
     }
 
     void post(ByteView content) {
-        headers_ = curl_slist_append(headers_, "Content-Type: application/octet-stream");
-        headers_ = curl_slist_append(headers_, "Expect:");
+        headers_ = curl.slist_append(headers_, "Content-Type: application/octet-stream");
+        headers_ = curl.slist_append(headers_, "Expect:");
         set(CURLOPT_HTTPHEADER, headers_);
         set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
         // Given a null pointer, curl would read the body from standard input.
@@ -140,19 +137,19 @@ private:
 
     template <class Value>
     void set(CURLoption option, Value value) {
-        const CURLcode code = curl_easy_setopt(easy_, option, value);
+        const CURLcode code = curl.easy_setopt(easy_, option, value);
         if (code != CURLE_OK) result = code;
     }
 
     template <class Value>
     Value info(CURLINFO name) const {
         Value value{};
-        curl_easy_getinfo(easy_, name, &value);
+        curl.easy_getinfo(easy_, name, &value);
         return value;
     }
 
-    CURLM* multi_ = curl_multi_init();
-    CURL* easy_ = curl_easy_init();
+    CURLM* multi_ = curl.multi_init();
+    CURL* easy_ = curl.easy_init();
     curl_slist* headers_ = nullptr;
     const std::int64_t limit_ = bodyLimitSetting;
     bool tooLarge_ = false;
@@ -161,10 +158,13 @@ private:
 // A request, and a POST with a key in it, goes only to the server that it was meant for, and never
 // leaves an encrypted connection for a plain one.
 std::optional<std::string> redirectRefusal(const std::string& from, const std::string& to) {
-    const auto [scheme, host] = schemeAndHost(from);
-    const auto [newScheme, newHost] = schemeAndHost(to);
+    const CurlLibrary& library = curlLibrary();
+    if (!library.functions) return library.failure;
+    const CurlFunctions& curl = *library.functions;
+    const auto [scheme, host] = schemeAndHost(curl, from);
+    const auto [newScheme, newHost] = schemeAndHost(curl, to);
     if (newScheme != "http" && newScheme != "https") {
-        return curl_easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
+        return curl.easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
     }
     if (newHost != host) return "Redirect to another host refused";
     if (scheme == "https" && newScheme == "http") return "Redirect from https to http refused";
@@ -180,11 +180,17 @@ void HttpLoader::setBodyLimit(std::int64_t bytes) {
 }
 
 void HttpLoader::load(const HttpRequest& request) {
-    initCurlOnce();
     close();
     request_ = request;
     redirects_ = 0;
-    transfer_ = std::make_unique<Transfer>(request_, mode_);
+    const CurlLibrary& library = curlLibrary();
+    if (!library.functions) {
+        // Without the library every request fails, and like any failure on the next tick.
+        polling_ = Clock::untilDone(
+            [this, failure = library.failure](Link&) { fail(LoadErrorEvent::IO_ERROR, failure); });
+        return;
+    }
+    transfer_ = std::make_unique<Transfer>(*library.functions, request_, mode_);
     polling_ = Clock::untilDone([this](Link& self) { poll(self); });
 }
 
@@ -203,7 +209,8 @@ void HttpLoader::poll(const Link& polling) {
     if (const auto target = transfer_->redirect()) {
         if (!transfer_->result) return;
         if (*transfer_->result != CURLE_OK) {
-            return fail(LoadErrorEvent::IO_ERROR, curl_easy_strerror(*transfer_->result));
+            return fail(LoadErrorEvent::IO_ERROR,
+                        transfer_->curl.easy_strerror(*transfer_->result));
         }
         return follow(*target);
     }
@@ -217,8 +224,9 @@ void HttpLoader::poll(const Link& polling) {
 }
 
 void HttpLoader::follow(const std::string& target) {
+    const CurlFunctions& curl = transfer_->curl;
     if (redirects_++ == MAX_REDIRECTS) {
-        return fail(LoadErrorEvent::IO_ERROR, curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+        return fail(LoadErrorEvent::IO_ERROR, curl.easy_strerror(CURLE_TOO_MANY_REDIRECTS));
     }
     if (const auto refusal = redirectRefusal(request_.url, target)) {
         return fail(LoadErrorEvent::SECURITY_ERROR, *refusal);
@@ -228,7 +236,7 @@ void HttpLoader::follow(const std::string& target) {
         request_.body.reset();
     }
     request_.url = target;
-    transfer_ = std::make_unique<Transfer>(request_, mode_);
+    transfer_ = std::make_unique<Transfer>(curl, request_, mode_);
 }
 
 void HttpLoader::fail(std::string_view type, const std::string& text) {
@@ -239,6 +247,7 @@ void HttpLoader::fail(std::string_view type, const std::string& text) {
 void HttpLoader::finish() {
     const CURLcode result = *transfer_->result;
     const bool complete = result == CURLE_OK || (mode_ == Mode::DOWNLOAD && transfer_->cutShort());
+    const CurlFunctions& curl = transfer_->curl;
     Bytes body = std::move(transfer_->body);
     close();
 
@@ -247,7 +256,7 @@ void HttpLoader::finish() {
         dispatchEvent(LoadEvent(LoadEvent::COMPLETE));
     } else {
         fail(isRefusal(result) ? LoadErrorEvent::SECURITY_ERROR : LoadErrorEvent::IO_ERROR,
-             curl_easy_strerror(result));
+             curl.easy_strerror(result));
     }
 }
 

@@ -49,7 +49,7 @@ public:
     void load(const HttpRequest& request);
     /// Nothing more is heard of the request in flight.
     void close();
-    bool connected() const { return transfer_ != nullptr; }
+    bool connected() const { return polling_.connected(); }
 
     /// Hands over the body of the request that has just completed.
     Bytes takeData() { return std::move(data_); }
