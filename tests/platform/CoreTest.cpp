@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include <cstring>
+#include <fstream>
+
+#include "platform/app/Application.h"
 #include "platform/app/Clock.h"
+#include "platform/app/Device.h"
 #include "platform/app/Tween.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Random.h"
@@ -95,6 +101,33 @@ TEST(Clock, FiresATimerOnItsFrameUnlessTheHandleIsGone) {
         ASSERT_EQ(fired, frame >= 33) << frame;
     }
 }
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(Application, HandsTheHeapFreedInItsFramesBackWithinASecond) {
+    Application app;
+    // As for the game's window.
+    Device::keepFreedMemory();
+    app.step();
+    {
+        // Small blocks, which the heap keeps when they are freed.
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 32 << 10; ++i) {
+            blocks.emplace_back(new char[1 << 10]);
+            std::memset(blocks.back().get(), 1, 1 << 10);
+        }
+    }
+    const double kept = residentMiB();
+    for (int frame = 0; frame <= Clock::FRAME_RATE; ++frame) app.step();
+    EXPECT_LT(residentMiB(), kept - 16);
+}
+#endif
 
 TEST(Tween, StartsFromTheValueAtTheEndOfItsDelay) {
     double value = 0;

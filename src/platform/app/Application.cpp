@@ -62,6 +62,13 @@ void Application::step(double ms) {
     Clock::advance(ms);
     if (gpu::Scene* scene = gpu::Scene::current()) scene->advanceTime(ms / 1000);
     stage_->runFrame();
+    // What a level frees as it goes, finished sounds' decoders among it, would otherwise stay
+    // with the program until the level ends; the frames in between need far less of it.
+    constexpr double RETURN_FREED_MEMORY_EVERY_MS = 1000;
+    if (Clock::hasPassed(freedMemoryReturnedMs_, RETURN_FREED_MEMORY_EVERY_MS)) {
+        freedMemoryReturnedMs_ = Clock::now();
+        Device::releaseMemory();
+    }
 }
 
 void Application::render() {

@@ -57,6 +57,7 @@ private:
     Input input_;
     /// On the system's steady clock; none before the first frame.
     std::optional<double> frameDueMs_;
+    double freedMemoryReturnedMs_ = 0;
 };
 
 }  // namespace voidhop
