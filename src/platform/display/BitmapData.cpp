@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ByteBuffer.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Png.h"
 #include "platform/render/CairoPainter.h"
@@ -68,6 +69,9 @@ std::shared_ptr<const BitmapData::Pixels> BitmapData::pixels(bool keep) const {
     }
     const ByteView file = makeFile_ ? ByteView(madeAgain) : file_;
     const auto unpacked = std::make_shared<Pixels>(png::unpack(file, {width_, height_}));
+    // A file built into the program leaves memory once it is unpacked; the system reads it from
+    // the program's file again should it be unpacked once more.
+    if (!makeFile_ && !fileOwner_) ByteBuffer::ofStatic(file_, ByteOrder::BIG).release();
     if (keep) pixels_ = unpacked;
     return unpacked;
 }
