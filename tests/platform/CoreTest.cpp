@@ -102,6 +102,7 @@ TEST(Clock, FiresATimerOnItsFrameUnlessTheHandleIsGone) {
     }
 }
 
+#ifndef __SANITIZE_ADDRESS__
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
@@ -109,7 +110,6 @@ double residentMiB() {
     return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
-#ifndef __SANITIZE_ADDRESS__
 TEST(Application, HandsTheHeapFreedInItsFramesBackWithinASecond) {
     Application app;
     // As for the game's window.
