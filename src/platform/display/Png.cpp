@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <bit>
+#include <csetjmp>
+#include <cstring>
 
 #include "platform/display/Color.h"
 
@@ -11,53 +13,168 @@ namespace voidhop::png {
 namespace {
 
 // The pixels' own order in memory: 0xAARRGGBB as a 32-bit word.
-constexpr png_uint_32 WORD_ORDER =
-    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+constexpr bool LITTLE_ENDIAN_WORDS = std::endian::native == std::endian::little;
+constexpr png_uint_32 WORD_ORDER = LITTLE_ENDIAN_WORDS ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+
+constexpr std::string_view START{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr size_t SIGNATURE_BYTES = 8;
+constexpr size_t CHUNK_FRAME_BYTES = 12;
+constexpr size_t BIT_DEPTH_OFFSET = START.size() + 8;
 
 std::uint32_t bigEndian(ByteView bytes) {
     return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
 
-}  // namespace
-
-std::optional<Dimensions> inspect(ByteView file) {
-    constexpr std::string_view START{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
-    constexpr size_t SIGNATURE_BYTES = 8;
-    constexpr size_t CHUNK_FRAME_BYTES = 12;
-    if (!asText(file).starts_with(START)) return std::nullopt;
-
+/// Whether every chunk up to the end is whole and matches its checksum.
+bool chunksAreIntact(ByteView file) {
     for (ByteView rest = file.subspan(SIGNATURE_BYTES); rest.size() >= CHUNK_FRAME_BYTES;) {
         const size_t length = bigEndian(rest);
-        if (length > rest.size() - CHUNK_FRAME_BYTES) break;
+        if (length > rest.size() - CHUNK_FRAME_BYTES) return false;
         const ByteView chunk = rest.subspan(4, 4 + length);
-        if (crc32_z(0, chunk.data(), chunk.size()) != bigEndian(rest.subspan(8 + length))) break;
-        if (asText(chunk) == "IEND") {
-            const std::uint32_t width = bigEndian(file.subspan(START.size()));
-            const std::uint32_t height = bigEndian(file.subspan(START.size() + 4));
-            if (std::max(width, height) > 4 * BitmapData::MAX_SIDE) break;
-            return Dimensions{static_cast<int>(width), static_cast<int>(height)};
+        if (crc32_z(0, chunk.data(), chunk.size()) != bigEndian(rest.subspan(8 + length))) {
+            return false;
         }
+        if (asText(chunk) == "IEND") return true;
         rest = rest.subspan(CHUNK_FRAME_BYTES + length);
     }
-    return std::nullopt;
+    return false;
 }
 
-BitmapData::Pixels unpack(ByteView file, Dimensions size) {
-    BitmapData::Pixels pixels(static_cast<size_t>(size.width) * size.height);
+/// libpng's reader of a file in memory, which says in libpng's words why it gave up.
+class Reader {
+public:
+    explicit Reader(ByteView file) : rest_(file) {
+        png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Reader::fail, &Reader::warn);
+        if (png_) info_ = png_create_info_struct(png_);
+        if (!info_) {
+            problem_ = "Out of memory";
+            return;
+        }
+        png_set_read_fn(png_, this, &Reader::read);
+    }
+
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    ~Reader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    /// Runs some of libpng's steps: false if libpng gave up on the file in one of them. Nothing
+    /// that `steps` makes may need to be destroyed, since a fault leaves them without unwinding.
+    template <class Steps>
+    bool run(Steps&& steps) {
+        if (!info_) return false;
+        if (setjmp(png_jmpbuf(png_))) return false;
+        steps(png_, info_);
+        return true;
+    }
+
+    /// The fault, after the warnings that led to it.
+    const std::string& problem() const { return problem_; }
+
+private:
+    static Reader& of(png_structp png) { return *static_cast<Reader*>(png_get_error_ptr(png)); }
+
+    static void fail(png_structp png, png_const_charp message) {
+        note(png, message);
+        png_longjmp(png, 1);
+    }
+
+    // A warning alone refuses nothing, but says what made a later fault.
+    static void warn(png_structp png, png_const_charp message) { note(png, message); }
+
+    static void note(png_structp png, png_const_charp message) {
+        std::string& problem = of(png).problem_;
+        if (!problem.empty()) problem += "; ";
+        problem += message;
+    }
+
+    static void read(png_structp png, png_bytep to, size_t size) {
+        ByteView& rest = static_cast<Reader*>(png_get_io_ptr(png))->rest_;
+        if (size > rest.size()) png_error(png, "Read Error");
+        std::memcpy(to, rest.data(), size);
+        rest = rest.subspan(size);
+    }
+
+    ByteView rest_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    std::string problem_;
+};
+
+// libpng's simple reader takes a 16-bit file without a word on its colours as linear light, and
+// scrambles the rows of an interlaced one. Read this way, a 16-bit file gives the colours that the
+// same file with 8 bits gives, gamma and transparent colour included.
+void unpackDeep(ByteView file, Dimensions size, BitmapData::Pixels& pixels) {
+    Reader reader(file);
+    const auto setUp = [&](png_structp png, png_infop info) {
+        png_read_info(png, info);
+        const int type = png_get_color_type(png, info);
+        // A file without gamma is taken as sRGB, and every one is given in sRGB.
+        png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+        png_set_scale_16(png);
+        png_set_expand(png);
+        if (!(type & PNG_COLOR_MASK_COLOR)) png_set_gray_to_rgb(png);
+        const bool opaque =
+            !(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS);
+        if constexpr (LITTLE_ENDIAN_WORDS) {
+            png_set_bgr(png);
+            if (opaque) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+        } else {
+            png_set_swap_alpha(png);
+            if (opaque) png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+        }
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        if (png_get_image_width(png, info) != static_cast<png_uint_32>(size.width) ||
+            png_get_image_height(png, info) != static_cast<png_uint_32>(size.height) ||
+            png_get_rowbytes(png, info) != sizeof(std::uint32_t) * size.width) {
+            png_error(png, "The picture is not what it was");
+        }
+    };
+    if (!reader.run(setUp)) return;
+
+    std::vector<png_bytep> rows(size.height);
+    for (int y = 0; y < size.height; ++y) {
+        rows[y] = reinterpret_cast<png_bytep>(pixels.data() + static_cast<size_t>(y) * size.width);
+    }
+    if (!reader.run([&](png_structp png, png_infop) {
+            png_read_image(png, rows.data());
+            png_read_end(png, nullptr);
+        })) {
+        std::ranges::fill(pixels, 0);
+    }
+}
+
+void unpackShallow(ByteView file, Dimensions size, BitmapData::Pixels& pixels) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return pixels;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return;
     if (image.width != static_cast<png_uint_32>(size.width) ||
         image.height != static_cast<png_uint_32>(size.height)) {
         png_image_free(&image);
-        return pixels;
+        return;
     }
     image.format = WORD_ORDER;
     // Unpacked straight into place: no second copy of the picture is ever made.
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         std::ranges::fill(pixels, 0);
-        return pixels;
     }
+}
+
+}  // namespace
+
+std::optional<Dimensions> inspect(ByteView file) {
+    if (!asText(file).starts_with(START) || !chunksAreIntact(file)) return std::nullopt;
+    const std::uint32_t width = bigEndian(file.subspan(START.size()));
+    const std::uint32_t height = bigEndian(file.subspan(START.size() + 4));
+    if (std::max(width, height) > 4 * BitmapData::MAX_SIDE) return std::nullopt;
+    return Dimensions{static_cast<int>(width), static_cast<int>(height)};
+}
+
+BitmapData::Pixels unpack(ByteView file, Dimensions size) {
+    BitmapData::Pixels pixels(static_cast<size_t>(size.width) * size.height);
+    const bool deep = file.size() > BIT_DEPTH_OFFSET && file[BIT_DEPTH_OFFSET] == 16;
+    (deep ? unpackDeep : unpackShallow)(file, size, pixels);
     for (std::uint32_t& pixel : pixels) pixel = premultiplied(pixel);
     return pixels;
 }

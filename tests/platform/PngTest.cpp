@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <bit>
+#include <string>
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/Color.h"
+
+namespace voidhop {
+namespace {
+
+using namespace testing;
+using namespace std::string_literals;
+
+enum ColorType { GREY = 0, RGB = 2, PALETTE = 3, GREY_ALPHA = 4, RGBA = 6 };
+enum class Colours { UNSAID, GAMMA_OF_SRGB, LINEAR, SRGB };
+
+constexpr int CHANNELS[] = {1, 0, 3, 1, 2, 0, 4};
+constexpr int WIDTH = 13, HEIGHT = 9;
+
+/// A picture as its file describes it, and the file written from it.
+struct Picture {
+    ColorType type;
+    int depth;
+    bool transparentColour = false;
+    bool interlaced = false;
+    Colours colours = Colours::UNSAID;
+    /// Every sample of every row, at most `1 << depth` - 1.
+    std::vector<int> samples = {};
+
+    int channels() const { return CHANNELS[type]; }
+};
+
+void putBigEndian(std::string& to, std::uint32_t value, int bytes = 4) {
+    for (int byte = bytes - 1; byte >= 0; --byte) to += static_cast<char>(value >> (8 * byte));
+}
+
+std::string chunk(std::string_view name, const std::string& content) {
+    std::string framed;
+    putBigEndian(framed, content.size());
+    const std::string named = std::string(name) + content;
+    framed += named;
+    putBigEndian(framed, crc32(0, reinterpret_cast<const Bytef*>(named.data()), named.size()));
+    return framed;
+}
+
+std::string deflated(const std::string& raw) {
+    uLongf size = compressBound(raw.size());
+    std::string packed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+             reinterpret_cast<const Bytef*>(raw.data()), raw.size());
+    packed.resize(size);
+    return packed;
+}
+
+/// The rows of the pixels whose columns and rows are in steps from a start, each after its filter.
+std::string rowsOf(const Picture& picture, int x0, int y0, int dx, int dy) {
+    std::string rows;
+    for (int y = y0; y < HEIGHT; y += dy) {
+        rows += '\0';
+        int bits = 0, filled = 0;
+        for (int x = x0; x < WIDTH; x += dx) {
+            for (int c = 0; c < picture.channels(); ++c) {
+                const int sample = picture.samples[(y * WIDTH + x) * picture.channels() + c];
+                if (picture.depth == 16) {
+                    putBigEndian(rows, sample, 2);
+                } else if (picture.depth == 8) {
+                    rows += static_cast<char>(sample);
+                } else {
+                    bits = bits << picture.depth | sample;
+                    if ((filled += picture.depth) == 8) rows += static_cast<char>(bits);
+                    if (filled == 8) bits = filled = 0;
+                }
+            }
+        }
+        if (filled > 0) rows += static_cast<char>(bits << (8 - filled));
+    }
+    return x0 < WIDTH && y0 < HEIGHT ? rows : "";
+}
+
+std::string imageData(const Picture& picture) {
+    if (!picture.interlaced) return rowsOf(picture, 0, 0, 1, 1);
+    constexpr int PASSES[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::string data;
+    for (const auto& [x0, y0, dx, dy] : PASSES) data += rowsOf(picture, x0, y0, dx, dy);
+    return data;
+}
+
+std::string header(int width, int height, int depth, int type, bool interlaced) {
+    std::string fields;
+    putBigEndian(fields, width);
+    putBigEndian(fields, height);
+    fields +=
+        {static_cast<char>(depth), static_cast<char>(type), 0, 0, static_cast<char>(interlaced)};
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", fields);
+}
+
+std::string fileOf(const Picture& picture, const std::string& data) {
+    std::string file = header(WIDTH, HEIGHT, picture.depth, picture.type, picture.interlaced);
+    if (picture.colours == Colours::SRGB) file += chunk("sRGB", "\0"s);
+    if (picture.colours != Colours::UNSAID) {
+        std::string gamma;
+        putBigEndian(gamma, picture.colours == Colours::LINEAR ? 100000 : 45455);
+        file += chunk("gAMA", gamma);
+    }
+    const int maximum = (1 << picture.depth) - 1;
+    if (picture.type == PALETTE) {
+        std::string palette, alphas;
+        for (int entry = 0; entry <= maximum; ++entry) {
+            palette += {static_cast<char>(entry * 37), static_cast<char>(255 - entry * 11),
+                        static_cast<char>(entry * 101)};
+            alphas += static_cast<char>(entry * 73);
+        }
+        file += chunk("PLTE", palette);
+        if (picture.transparentColour) file += chunk("tRNS", alphas.substr(0, 3));
+    } else if (picture.transparentColour) {
+        // The colour of the first pixel, so that it is met.
+        std::string colour;
+        for (int c = 0; c < picture.channels(); ++c) putBigEndian(colour, picture.samples[c], 2);
+        file += chunk("tRNS", colour);
+    }
+    return file + chunk("IDAT", deflated(data)) + chunk("IEND", "");
+}
+
+std::string fileOf(const Picture& picture) {
+    return fileOf(picture, imageData(picture));
+}
+
+Picture withSamples(Picture picture) {
+    std::uint32_t seed = 12345;
+    picture.samples.resize(WIDTH * HEIGHT * picture.channels());
+    for (int& sample : picture.samples) {
+        seed = seed * 1103515245 + 12345;
+        sample = static_cast<int>(seed >> 16) & ((1 << picture.depth) - 1);
+    }
+    return picture;
+}
+
+/// The same picture with 16 bits a sample.
+Picture deepened(Picture picture) {
+    picture.depth = 16;
+    for (int& sample : picture.samples) sample *= 257;
+    return picture;
+}
+
+std::string describe(const Picture& p) {
+    return "type " + std::to_string(p.type) + ", " + std::to_string(p.depth) + " bits" +
+           (p.transparentColour ? ", tRNS" : "") + (p.interlaced ? ", interlaced" : "") +
+           ", colours " + std::to_string(static_cast<int>(p.colours));
+}
+
+/// Every kind of file that a picture may come in, with the bit depths its type allows.
+std::vector<Picture> everyKind(bool deepOnly) {
+    const std::pair<ColorType, std::vector<int>> depths[] = {
+        {GREY, {1, 2, 4, 8}}, {RGB, {8}}, {PALETTE, {1, 2, 4, 8}}, {GREY_ALPHA, {8}}, {RGBA, {8}}};
+    std::vector<Picture> kinds;
+    for (const auto& [type, allowed] : depths) {
+        if (deepOnly && type == PALETTE) continue;
+        for (const int depth : deepOnly ? std::vector{8} : allowed) {
+            for (const bool transparent : {false, true}) {
+                if (transparent && (type & 4)) continue;
+                for (const bool interlaced : {false, true}) {
+                    for (const auto colours : {Colours::UNSAID, Colours::GAMMA_OF_SRGB,
+                                               Colours::LINEAR, Colours::SRGB}) {
+                        kinds.push_back(
+                            withSamples({type, depth, transparent, interlaced, colours}));
+                    }
+                }
+            }
+        }
+    }
+    return kinds;
+}
+
+Bytes bytesOf(const std::string& file) {
+    return Bytes(file.begin(), file.end());
+}
+
+/// The pixels, multiplied by alpha, as libpng's simple reader gives them.
+BitmapData::Pixels bySimpleReader(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    BitmapData::Pixels pixels(image.width * image.height);
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    for (std::uint32_t& pixel : pixels) pixel = premultiplied(pixel);
+    return pixels;
+}
+
+BitmapData::Pixels decoded(const std::string& file) {
+    const auto bitmap = BitmapData::decode(bytesOf(file));
+    if (!bitmap) return {};
+    return *bitmap->pixels();
+}
+
+/// The most that a channel of one pixel differs from the other's.
+int farthest(const BitmapData::Pixels& one, const BitmapData::Pixels& other) {
+    if (one.size() != other.size()) return 256;
+    int most = 0;
+    for (size_t at = 0; at < one.size(); ++at) {
+        for (const int shift : {0, 8, 16, 24}) {
+            most = std::max(most, std::abs(static_cast<int>(one[at] >> shift & 0xFF) -
+                                           static_cast<int>(other[at] >> shift & 0xFF)));
+        }
+    }
+    return most;
+}
+
+TEST(Png, UnpacksEveryKindOfFileWithUpTo8BitsAsLibpngsSimpleReaderDoes) {
+    for (const Picture& picture : everyKind(false)) {
+        const std::string file = fileOf(picture);
+        EXPECT_EQ(decoded(file), bySimpleReader(file)) << describe(picture);
+    }
+}
+
+TEST(Png, UnpacksA16BitFileAsTheSameFileWith8Bits) {
+    for (const Picture& picture : everyKind(true)) {
+        const Picture deep = deepened(picture);
+        EXPECT_LE(farthest(decoded(fileOf(deep)), bySimpleReader(fileOf(picture))), 1)
+            << describe(deep);
+    }
+    Picture grey{GREY, 16};
+    grey.samples.assign(WIDTH * HEIGHT, 32768);
+    EXPECT_EQ(BitmapData::decode(bytesOf(fileOf(grey)))->pixel(3, 4), 0xFF808080);
+}
+
+}  // namespace
+}  // namespace voidhop
