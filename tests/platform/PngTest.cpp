@@ -228,5 +228,43 @@ TEST(Png, UnpacksA16BitFileAsTheSameFileWith8Bits) {
     EXPECT_EQ(BitmapData::decode(bytesOf(fileOf(grey)))->pixel(3, 4), 0xFF808080);
 }
 
+TEST(Png, RefusesADamagedFileInLibpngsWords) {
+    const Picture picture = withSamples({RGB, 8});
+    const std::string data = imageData(picture);
+    std::string badChecksum = deflated(data);
+    badChecksum.back() ^= 1;
+    // Its one block is of a kind that does not exist.
+    const std::string badBlock = "\x78\x9C\x07\x00\x00\x00"s;
+    const std::string oneRow = data.substr(0, 1 + 3 * WIDTH);
+    const std::string intact = fileOf(picture);
+    auto withoutData = [&](int width, int height) {
+        return header(width, height, 8, RGB, false) + chunk("IDAT", deflated(oneRow)) +
+               chunk("IEND", "");
+    };
+    const struct {
+        std::string file;
+        std::string refusal;
+    } damaged[] = {
+        {header(WIDTH, HEIGHT, 7, RGB, false) + intact.substr(33), "Invalid bit depth in IHDR"},
+        {header(WIDTH, HEIGHT, 8, 5, false) + intact.substr(33), "Invalid color type in IHDR"},
+        {fileOf(picture, data.substr(0, data.size() / 2)), "Not enough image data"},
+        {header(WIDTH, HEIGHT, 8, RGB, false) + chunk("IDAT", badChecksum) + chunk("IEND", ""),
+         "IDAT: incorrect data check"},
+        {header(WIDTH, HEIGHT, 8, RGB, false) + chunk("IDAT", badBlock) + chunk("IEND", ""),
+         "IDAT: invalid block type"},
+        {intact.substr(0, intact.size() - 13), "The file is cut short"},
+        {"GIF89a", "Not a PNG file"},
+        // Some 70 bytes that would make the game reserve a gigabyte, or 64 MiB, for pixels.
+        {withoutData(16384, 16384), "Image width exceeds user limit in IHDR"},
+        {withoutData(BitmapData::MAX_SIDE, BitmapData::MAX_SIDE), "Not enough image data"},
+    };
+    for (const auto& [file, refusal] : damaged) {
+        std::string said;
+        EXPECT_FALSE(BitmapData::decode(bytesOf(file), &said)) << refusal;
+        EXPECT_THAT(said, HasSubstr(refusal));
+    }
+    EXPECT_TRUE(BitmapData::decode(bytesOf(intact)));
+}
+
 }  // namespace
 }  // namespace voidhop

@@ -159,10 +159,11 @@ void LibraryModel::decodeItem(const std::string& name, Bytes bytes, std::functio
         assets_[name] = std::make_shared<const Json>(parseJson(asText(bytes)));
     } else if (isClipLibrary(name)) {
         // Clips join the library only from a download whose origin is checked.
-    } else if (const auto image = BitmapData::decode(std::move(bytes), std::move(again))) {
+    } else if (std::string refusal; const auto image = BitmapData::decode(
+                                        std::move(bytes), std::move(again), &refusal)) {
         assets_[name] = image;
     } else {
-        throw std::runtime_error("it is neither a document nor an image");
+        throw std::runtime_error("it is neither a document nor an intact image: " + refusal);
     }
 }
 

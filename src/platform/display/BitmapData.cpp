@@ -29,16 +29,17 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill)
       pixels_(std::make_shared<Pixels>(width_ * height_, premultiplied(fill))),
       revision_(nextRevision()) {}
 
-std::shared_ptr<BitmapData> BitmapData::decode(Bytes file) {
+std::shared_ptr<BitmapData> BitmapData::decode(Bytes file, std::string* refusal) {
     const auto owner = std::make_shared<const Bytes>(std::move(file));
-    const auto bitmap = decodeStatic(*owner);
+    const auto bitmap = decodeChecked(*owner, png::Check::WHOLE, refusal);
     if (bitmap) bitmap->fileOwner_ = owner;
     return bitmap;
 }
 
-std::shared_ptr<BitmapData> BitmapData::decode(Bytes file, std::function<Bytes()> again) {
-    if (!again) return decode(std::move(file));
-    const auto bitmap = decodeStatic(file);
+std::shared_ptr<BitmapData> BitmapData::decode(Bytes file, std::function<Bytes()> again,
+                                               std::string* refusal) {
+    if (!again) return decode(std::move(file), refusal);
+    const auto bitmap = decodeChecked(file, png::Check::HEADER, refusal);
     if (bitmap) {
         bitmap->file_ = {};
         bitmap->makeFile_ = std::move(again);
@@ -47,11 +48,19 @@ std::shared_ptr<BitmapData> BitmapData::decode(Bytes file, std::function<Bytes()
 }
 
 std::shared_ptr<BitmapData> BitmapData::decodeStatic(ByteView file) {
-    const auto size = png::inspect(file);
-    if (!size) return nullptr;
+    return decodeChecked(file, png::Check::HEADER, nullptr);
+}
+
+std::shared_ptr<BitmapData> BitmapData::decodeChecked(ByteView file, png::Check check,
+                                                      std::string* refusal) {
+    const png::Inspection inspection = png::inspect(file, check);
+    if (!inspection.size) {
+        if (refusal) *refusal = inspection.refusal;
+        return nullptr;
+    }
     BitmapData bitmap;
-    bitmap.width_ = size->width;
-    bitmap.height_ = size->height;
+    bitmap.width_ = inspection.size->width;
+    bitmap.height_ = inspection.size->height;
     bitmap.file_ = file;
     bitmap.revision_ = nextRevision();
     return std::make_shared<BitmapData>(bitmap);

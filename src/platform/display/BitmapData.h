@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Bytes.h"
@@ -12,6 +13,9 @@ namespace voidhop {
 
 class DisplayObject;
 class GlTexture;
+namespace png {
+enum class Check;
+}
 
 /// A rectangle of pixels with alpha. Colours going in and out are 0xAARRGGBB.
 ///
@@ -24,13 +28,16 @@ public:
     /// Sides are confined to 0 .. 4 × `MAX_SIDE`.
     BitmapData(int width, int height, std::uint32_t fill = 0);
 
-    /// Null unless the bytes are an intact PNG file. The pixels are unpacked only when they are
-    /// needed, and not kept if that is just to make a texture.
-    static std::shared_ptr<BitmapData> decode(Bytes file);
-    /// The same, for a file that `again` can make anew: the file is not kept, but made again each
-    /// time the pixels are unpacked.
-    static std::shared_ptr<BitmapData> decode(Bytes file, std::function<Bytes()> again);
-    /// The same, for bytes that last as long as the program.
+    /// Null unless the bytes are an intact PNG file, every row of which is unpacked once to see
+    /// it; `refusal`, if given, then says what is wrong. The pixels are unpacked again only when
+    /// they are needed, and not kept if that is just to make a texture.
+    static std::shared_ptr<BitmapData> decode(Bytes file, std::string* refusal = nullptr);
+    /// The same, for a file of the program's own that `again` can make anew: the file is not
+    /// kept, but made again each time the pixels are unpacked. As the build made it, only its
+    /// framing and its header are checked.
+    static std::shared_ptr<BitmapData> decode(Bytes file, std::function<Bytes()> again,
+                                              std::string* refusal = nullptr);
+    /// The same, for bytes built into the program, which last as long as it does.
     static std::shared_ptr<BitmapData> decodeStatic(ByteView file);
 
     int width() const { return width_; }
@@ -69,6 +76,9 @@ public:
 
 private:
     BitmapData() = default;
+
+    static std::shared_ptr<BitmapData> decodeChecked(ByteView file, png::Check check,
+                                                     std::string* refusal);
 
     /// A copy of a bitmap has no share in its texture.
     struct OwnTexture : std::shared_ptr<GlTexture> {

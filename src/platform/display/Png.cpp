@@ -51,6 +51,7 @@ public:
             return;
         }
         png_set_read_fn(png_, this, &Reader::read);
+        png_set_user_limits(png_, BitmapData::MAX_SIDE, BitmapData::MAX_SIDE);
     }
 
     Reader(const Reader&) = delete;
@@ -100,6 +101,32 @@ private:
     png_infop info_ = nullptr;
     std::string problem_;
 };
+
+Inspection refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
+/// Every row in turn through one row's room, and what follows the rows.
+bool readEveryRow(Reader& reader) {
+    int passes = 1;
+    png_uint_32 rows = 0;
+    size_t rowBytes = 0;
+    if (!reader.run([&](png_structp png, png_infop info) {
+            passes = png_set_interlace_handling(png);
+            png_read_update_info(png, info);
+            rows = png_get_image_height(png, info);
+            rowBytes = png_get_rowbytes(png, info);
+        })) {
+        return false;
+    }
+    std::vector<png_byte> row(rowBytes);
+    return reader.run([&](png_structp png, png_infop) {
+        for (png_uint_32 count = 0; count < passes * rows; ++count) {
+            png_read_row(png, row.data(), nullptr);
+        }
+        png_read_end(png, nullptr);
+    });
+}
 
 // libpng's simple reader takes a 16-bit file without a word on its colours as linear light, and
 // scrambles the rows of an interlaced one. Read this way, a 16-bit file gives the colours that the
@@ -163,12 +190,21 @@ void unpackShallow(ByteView file, Dimensions size, BitmapData::Pixels& pixels) {
 
 }  // namespace
 
-std::optional<Dimensions> inspect(ByteView file) {
-    if (!asText(file).starts_with(START) || !chunksAreIntact(file)) return std::nullopt;
-    const std::uint32_t width = bigEndian(file.subspan(START.size()));
-    const std::uint32_t height = bigEndian(file.subspan(START.size() + 4));
-    if (std::max(width, height) > 4 * BitmapData::MAX_SIDE) return std::nullopt;
-    return Dimensions{static_cast<int>(width), static_cast<int>(height)};
+Inspection inspect(ByteView file, Check check) {
+    if (!asText(file).starts_with(START)) return refused("Not a PNG file");
+    if (!chunksAreIntact(file)) return refused("The file is cut short, or a chunk of it damaged");
+
+    Reader reader(file);
+    Dimensions size{};
+    if (!reader.run([&](png_structp png, png_infop info) {
+            png_read_info(png, info);
+            size = {static_cast<int>(png_get_image_width(png, info)),
+                    static_cast<int>(png_get_image_height(png, info))};
+        })) {
+        return refused(reader.problem());
+    }
+    if (check == Check::WHOLE && !readEveryRow(reader)) return refused(reader.problem());
+    return {size, {}};
 }
 
 BitmapData::Pixels unpack(ByteView file, Dimensions size) {

@@ -148,8 +148,11 @@ void AssetLibrary::addClipLibrary(const std::map<std::string, Bytes>& files) {
         if (name == CLIPS_FILE) {
             library->index = parseJson(asText(bytes));
         } else if (name.starts_with(PICTURES_FOLDER) && name.ends_with(PICTURE_EXTENSION)) {
-            auto picture = BitmapData::decode(bytes);
-            if (!picture) throw std::runtime_error("the picture " + path + " is damaged");
+            std::string refusal;
+            auto picture = BitmapData::decode(bytes, &refusal);
+            if (!picture) {
+                throw std::runtime_error("the picture " + path + " is damaged: " + refusal);
+            }
             library->pictures[std::string(name.substr(
                 PICTURES_FOLDER.size(),
                 name.size() - PICTURES_FOLDER.size() - PICTURE_EXTENSION.size()))] = picture;

@@ -74,7 +74,9 @@ TEST_F(AssetLoading, EndsAlthoughItemsOrAWholeArchiveAreUnusable) {
 
     EXPECT_THAT(loaded, ElementsAre(ElementsAre(Key("good.json.txt"))));
     EXPECT_THAT(logText(),
-                AllOf(HasSubstr("Cannot use bad.json"), HasSubstr("Cannot use bad.png")));
+                AllOf(HasSubstr("Cannot use bad.json"),
+                      HasSubstr("Cannot use bad.png of the archive ingame: it is neither a "
+                                "document nor an intact image: Not a PNG file")));
 }
 
 TEST_F(AssetLoading, DownloadsItsQueueWhenNoArchivesAreBuiltIn) {
