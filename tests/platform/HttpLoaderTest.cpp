@@ -73,28 +73,32 @@ TEST(HttpLoader, FetchesOnlyHttpAndHttpsAlsoAfterARedirect) {
     EXPECT_EQ(fetch({refusing.url()}), "ioError");
 }
 
-TEST(HttpLoader, FollowsARedirectOnlyToTheSameHostAndResendsAPostOnlyFor307And308) {
+TEST(HttpLoader, FollowsARedirectOnlyToTheSameHostAndPortAndResendsAPostOnlyFor307And308) {
     Server elsewhere;
-    elsewhere.answers = {Server::reply("taken"), Server::reply("taken")};
+    elsewhere.answers = {Server::reply("taken"), Server::reply("taken"), Server::reply("taken")};
     const std::string otherHost = elsewhere.urlByName();
+    const std::string otherPort = elsewhere.url();
     Server server;
     server.answers = {Server::redirect(server.url("/again"), 307),
                       Server::reply("kept"),
                       Server::redirect("/seen", 303),
                       Server::reply("other"),
                       Server::redirect(otherHost, 308),
-                      Server::redirect(otherHost, 302)};
+                      Server::redirect(otherHost, 302),
+                      Server::redirect(otherPort, 307)};
 
     EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "kept");
     EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "other");
     EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "securityError");
     EXPECT_EQ(fetch({server.url()}), "securityError");
+    EXPECT_EQ(fetch({server.url(), Bytes{'k', 'e', 'y'}}, Mode::REPLY), "securityError");
     tickAWhile();
 
     EXPECT_THAT(server.requests,
                 ElementsAre(FieldsAre("POST", "/", "key"), FieldsAre("POST", "/again", "key"),
                             FieldsAre("POST", "/", "key"), FieldsAre("GET", "/seen", ""),
-                            FieldsAre("POST", "/", "key"), FieldsAre("GET", "/", "")));
+                            FieldsAre("POST", "/", "key"), FieldsAre("GET", "/", ""),
+                            FieldsAre("POST", "/", "key")));
     EXPECT_THAT(elsewhere.requests, IsEmpty());
 }
 
@@ -104,7 +108,8 @@ TEST(HttpLoader, ARedirectKeepsToTheHostAndToEncryption) {
         std::optional<std::string> refusal;
     } cases[] = {
         {"https://api.example/next?a=1", std::nullopt},
-        {"https://API.example:8443/", std::nullopt},
+        {"https://API.example:443/", std::nullopt},
+        {"https://api.example:8443/", "Redirect to another port refused"},
         {"https://api.example.evil/", "Redirect to another host refused"},
         {"https://evil.example/", "Redirect to another host refused"},
         {"https://api.example@evil.example/", "Redirect to another host refused"},
@@ -117,6 +122,10 @@ TEST(HttpLoader, ARedirectKeepsToTheHostAndToEncryption) {
         EXPECT_EQ(redirectRefusal("https://api.example/call", to), refusal) << to;
     }
     EXPECT_EQ(redirectRefusal("http://api.example/", "https://api.example/"), std::nullopt);
+    EXPECT_EQ(redirectRefusal("http://api.example:8080/", "https://api.example:8080/"),
+              std::nullopt);
+    EXPECT_EQ(redirectRefusal("http://api.example:8080/", "https://api.example/"),
+              "Redirect to another port refused");
 }
 
 TEST(HttpLoader, ABodyPastTheLimitIsAnIoError) {

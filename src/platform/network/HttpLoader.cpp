@@ -28,22 +28,29 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-/// The scheme and the host of an address, in lower case; both empty for what is no address.
-std::pair<std::string, std::string> schemeAndHost(const CurlFunctions& curl,
-                                                  const std::string& url) {
-    std::pair<std::string, std::string> parts;
+/// The origin of an address: its scheme, host and port, the port as written or the scheme's own.
+/// All empty for what is no address.
+struct Origin {
+    std::string scheme, host, port;
+};
+
+Origin originOf(const CurlFunctions& curl, const std::string& url) {
+    Origin origin;
     CURLU* parsed = curl.url();
     char* scheme = nullptr;
     char* host = nullptr;
+    char* port = nullptr;
     if (curl.url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
         curl.url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl.url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        parts = {lowerCase(scheme), lowerCase(host)};
+        curl.url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl.url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = {lowerCase(scheme), lowerCase(host), port};
     }
     curl.free(scheme);
     curl.free(host);
+    curl.free(port);
     curl.url_cleanup(parsed);
-    return parts;
+    return origin;
 }
 
 }  // namespace
@@ -156,18 +163,25 @@ private:
 };
 
 // A request, and a POST with a key in it, goes only to the server that it was meant for, and never
-// leaves an encrypted connection for a plain one.
+// leaves an encrypted connection for a plain one. A server is a host and a port: another port of
+// the same host may be another program's.
 std::optional<std::string> redirectRefusal(const std::string& from, const std::string& to) {
     const CurlLibrary& library = curlLibrary();
     if (!library.functions) return library.failure;
     const CurlFunctions& curl = *library.functions;
-    const auto [scheme, host] = schemeAndHost(curl, from);
-    const auto [newScheme, newHost] = schemeAndHost(curl, to);
-    if (newScheme != "http" && newScheme != "https") {
+    const Origin origin = originOf(curl, from);
+    const Origin next = originOf(curl, to);
+    if (next.scheme != "http" && next.scheme != "https") {
         return curl.easy_strerror(CURLE_UNSUPPORTED_PROTOCOL);
     }
-    if (newHost != host) return "Redirect to another host refused";
-    if (scheme == "https" && newScheme == "http") return "Redirect from https to http refused";
+    if (next.host != origin.host) return "Redirect to another host refused";
+    if (origin.scheme == "https" && next.scheme == "http") {
+        return "Redirect from https to http refused";
+    }
+    // Going over to https, a request leaves the default port of http for that of https.
+    const bool upgradedInPlace = origin.scheme == "http" && next.scheme == "https" &&
+                                 origin.port == "80" && next.port == "443";
+    if (next.port != origin.port && !upgradedInPlace) return "Redirect to another port refused";
     return std::nullopt;
 }
 

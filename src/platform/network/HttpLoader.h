@@ -21,8 +21,8 @@ struct HttpRequest {
 /// completion or error. No event is sent from inside `load`. A listener may start another request
 /// or destroy the loader.
 ///
-/// Only http and https are spoken. A redirect is followed only to the same host, and never from
-/// https to http; any other is refused as a security error. A body past the limit that
+/// Only http and https are spoken. A redirect is followed only to the same host and port, and
+/// never from https to http; any other is refused as a security error. A body past the limit that
 /// `setBodyLimit` sets fails as an I/O error.
 class HttpLoader : public EventDispatcher {
 public:
