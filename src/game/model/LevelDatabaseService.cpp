@@ -52,11 +52,17 @@ void rewriteLevel(int id, const Json& mapConfig) {
     writeFile(levelFile(id), document.dump());
 }
 
-/// What a server says may quote the key that it was sent, which must never reach the log.
-std::string withoutKey(const std::string& text) {
+/// What a server says may quote the key that it was sent, which must never reach the log. Taken
+/// out until none is left, since taking out a key quoted inside itself leaves it whole.
+std::string withoutKey(std::string text) {
     const auto target = Netora::getInstance().getTargetData(SERVER);
     const std::string key = target ? target->apiKey : ConfigModel::API_KEY;
-    return key.empty() ? text : StringUtils::remove(text, key, false);
+    if (key.empty()) return text;
+    for (std::string left = StringUtils::remove(text, key, false); left != text;
+         left = StringUtils::remove(text, key, false)) {
+        text = std::move(left);
+    }
+    return text;
 }
 
 void callServer(const std::string& call, const std::string& function, Json arguments) {

@@ -150,7 +150,7 @@ struct GameServer : LevelDatabase {
     }
 
     static constexpr std::size_t FRAME_HEAD = 12;
-    static constexpr const char* KEY = "0123456789abcdef0123456789abcdef";
+    static constexpr const char* KEY = "0123456789abcdef0fedcba987654321";
     LoopbackServer server;
 };
 
@@ -206,13 +206,19 @@ TEST_F(GameServer, KeepsTheKeyOutOfTheLogWhereverTheServerQuotesIt) {
     answerWith({{"paths", {{"assets", "https://assets.example/?" + quoted}}}});
     database.loadConfig();
     awaitLog("Asset path set");
-    answerWith(nullptr, 403, "KEY '0123456789ABCDEF0123456789ABCDEF'");
+    answerWith(nullptr, 403, "KEY '0123456789ABCDEF0FEDCBA987654321'");
     database.sendScore({.time = 12.5, .level_id = 4});
     awaitLog("score sent status 403");
+    const std::string key = KEY;
+    answerWith(nullptr, 401, "nested key '" + key.substr(0, 16) + key + key.substr(16) + "'");
+    database.loadConfig();
+    awaitLog("nested key");
 
-    EXPECT_THAT(logText(), AllOf(HasSubstr("error loading config 401: bad key ''"),
-                                 HasSubstr("Asset path set: https://assets.example/?key ''"),
-                                 HasSubstr("score sent status 403 KEY ''"), Not(HasSubstr(KEY))));
+    EXPECT_THAT(logText(),
+                AllOf(HasSubstr("error loading config 401: bad key ''"),
+                      HasSubstr("Asset path set: https://assets.example/?key ''"),
+                      HasSubstr("score sent status 403 KEY ''"),
+                      HasSubstr("error loading config 401: nested key ''"), Not(HasSubstr(KEY))));
 }
 
 }  // namespace
