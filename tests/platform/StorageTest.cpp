@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
 
@@ -85,20 +86,31 @@ TEST(Files, ReadOnlyAPlainFileOfAtMostTheLimit) {
 
 TEST(Files, RemovesTheDraftsOfItsOwnFilesAndNothingElse) {
     const fs::path folder = storageDirectory();
-    for (const char* name : {"game.json.a1B2c3", "game.json.XXXXXX", "game.json", "game.json.a1B2c",
-                             "game.json.a1B2c34", "game.json.a1-2c3", "game.json.damaged-1",
-                             "gamejson.a1B2c3", "other.json.a1B2c3", "game.json.a1B2c3.d4E5f6"}) {
-        writeFile(folder / name, "draft");
-    }
-    fs::create_directory(folder / "game.json.folder");
-    fs::create_symlink(folder / "game.json", folder / "game.json.linked");
+    const std::vector<std::string> drafts = {"game.json.voidhop-draft-a1B2c3",
+                                             "game.json.voidhop-draft-XXXXXX"};
+    // The player's own copies, drafts of an older form among them, and what is no draft of ours.
+    const std::vector<std::string> kept = {"game.json",
+                                           "game.json.backup",
+                                           "game.json.BACKUP",
+                                           "game.json.before",
+                                           "game.json.mybak1",
+                                           "game.json.a1B2c3",
+                                           "game.json.voidhop-draft-a1B2c",
+                                           "game.json.voidhop-draft-a1B2c34",
+                                           "game.json.voidhop-draft-a1-2c3",
+                                           "game.json.damaged-1",
+                                           "gamejson.voidhop-draft-a1B2c3",
+                                           "other.json.voidhop-draft-a1B2c3",
+                                           "game.json.voidhop-draft-a1B2c3.voidhop-draft-d4E5f6"};
+    for (const auto& name : drafts) writeFile(folder / name, "draft");
+    for (const auto& name : kept) writeFile(folder / name, "kept");
+    fs::create_directory(folder / "game.json.voidhop-draft-folder");
+    fs::create_symlink(folder / "game.json", folder / "game.json.voidhop-draft-linked");
 
     removeDrafts(folder, [](std::string_view name) { return name == "game.json"; });
-    EXPECT_THAT(storedFiles(),
-                UnorderedElementsAre("game.json", "game.json.a1B2c", "game.json.a1B2c34",
-                                     "game.json.a1-2c3", "game.json.damaged-1", "gamejson.a1B2c3",
-                                     "other.json.a1B2c3", "game.json.a1B2c3.d4E5f6",
-                                     "game.json.folder", "game.json.linked"));
+    std::vector<std::string> left = kept;
+    left.insert(left.end(), {"game.json.voidhop-draft-folder", "game.json.voidhop-draft-linked"});
+    EXPECT_THAT(storedFiles(), testing::UnorderedElementsAreArray(left));
 }
 
 TEST(LocalStore, KeepsWhatWasFlushed) {
@@ -124,11 +136,34 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     }
 }
 
+TEST(LocalStore, AStartRemovesTheDraftOfASaveThatWasKilled) {
+    LocalStore("game").flush();
+    if (const pid_t child = fork(); child == 0) {
+        // The system stops a program that writes past this limit, as a kill would, mid-write.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 10;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        writeFile(storageDirectory() / "game.json", std::string(100, 'x'));
+        _exit(0);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    }
+    ASSERT_EQ(storedFiles().size(), 2u);
+
+    LocalStore("game");
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+}
+
 TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {
     const fs::path file = storageDirectory() / "game.json";
     writeFile(file.string() + ".damaged-1", "older");
     writeFile(file, R"({"best": 1, "odd": "x"})");
-    for (const char* draft : {".a1B2c3", ".damaged-1.d4E5f6"}) writeFile(file.string() + draft, "");
+    for (const char* draft : {".voidhop-draft-a1B2c3", ".damaged-1.voidhop-draft-d4E5f6"})
+        writeFile(file.string() + draft, "");
     LocalStore store("game");
     store.keepOriginal();
     store.data().erase("odd");

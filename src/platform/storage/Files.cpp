@@ -17,16 +17,22 @@ namespace {
 
 std::optional<fs::path> chosenApplicationDirectory;
 
-/// A draft is its file's name and this, whose X's the system replaces with letters and digits.
-constexpr std::string_view DRAFT_ENDING = ".XXXXXX";
+/// A draft is its file's name and this, whose X's the system replaces with letters and digits. No
+/// player names a file so, and only a file so named is ever removed as a draft: a player's own
+/// "farstray.json.backup" looks like a draft of another form.
+constexpr std::string_view DRAFT_ENDING = ".voidhop-draft-XXXXXX";
+constexpr std::size_t DRAFT_RANDOM_LETTERS = 6;
 
 bool isDraftName(std::string_view name, const std::function<bool(std::string_view)>& isOwnFile) {
     if (name.size() <= DRAFT_ENDING.size()) return false;
     const std::string_view ending = name.substr(name.size() - DRAFT_ENDING.size());
+    const std::string_view mark =
+        DRAFT_ENDING.substr(0, DRAFT_ENDING.size() - DRAFT_RANDOM_LETTERS);
     const auto isLetterOrDigit = [](char c) {
         return ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9');
     };
-    return ending[0] == '.' && std::all_of(ending.begin() + 1, ending.end(), isLetterOrDigit) &&
+    return ending.starts_with(mark) &&
+           std::all_of(ending.begin() + mark.size(), ending.end(), isLetterOrDigit) &&
            isOwnFile(name.substr(0, name.size() - DRAFT_ENDING.size()));
 }
 
