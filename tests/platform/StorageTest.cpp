@@ -19,12 +19,15 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
-std::vector<std::string> storedFiles() {
+std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(storageDirectory())) {
+    for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename());
-    }
     return names;
+}
+
+std::vector<std::string> storedFiles() {
+    return filesIn(storageDirectory());
 }
 
 TEST(Files, StorageDirectoryFollowsTheUsersDataFolder) {
@@ -136,8 +139,8 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     }
 }
 
-TEST(LocalStore, AStartRemovesTheDraftOfASaveThatWasKilled) {
-    LocalStore("game").flush();
+/// Leaves behind what a kill in the middle of saving `file` would.
+void killMidWrite(const fs::path& file) {
     if (const pid_t child = fork(); child == 0) {
         // The system stops a program that writes past this limit, as a kill would, mid-write.
         std::signal(SIGXFSZ, SIG_DFL);
@@ -145,16 +148,35 @@ TEST(LocalStore, AStartRemovesTheDraftOfASaveThatWasKilled) {
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 10;
         setrlimit(RLIMIT_FSIZE, &limit);
-        writeFile(storageDirectory() / "game.json", std::string(100, 'x'));
+        writeFile(file, std::string(100, 'x'));
         _exit(0);
     } else {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
     }
-    ASSERT_EQ(storedFiles().size(), 2u);
+}
 
+TEST(LocalStore, AStartRemovesTheDraftsOfSavesThatWereKilledWhereTheyWereMade) {
+    const fs::path file = storageDirectory() / "game.json";
+    LocalStore("game").flush();
+    killMidWrite(file);
+    ASSERT_EQ(storedFiles().size(), 2u);
     LocalStore("game");
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+
+    // A store that is a link is saved beside the file that it points to.
+    const fs::path elsewhere = scratchFolder() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(file, elsewhere / "progress.json");
+    fs::create_symlink(elsewhere / "progress.json", file);
+    writeFile(elsewhere / "progress.json.backup", "{}");
+    writeFile(elsewhere / "other.json.voidhop-draft-a1B2c3", "{}");
+    killMidWrite(file);
+    ASSERT_EQ(filesIn(elsewhere).size(), 4u);
+    LocalStore("game");
+    EXPECT_THAT(filesIn(elsewhere), UnorderedElementsAre("progress.json", "progress.json.backup",
+                                                         "other.json.voidhop-draft-a1B2c3"));
     EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
 }
 

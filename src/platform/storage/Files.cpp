@@ -146,8 +146,10 @@ void writeFile(const fs::path& file, std::string_view content) {
     flushFolder(target.parent_path());
 }
 
-void removeDrafts(const fs::path& folder,
-                  const std::function<bool(std::string_view name)>& isOwnFile) {
+namespace {
+
+void removeDraftsIn(const fs::path& folder,
+                    const std::function<bool(std::string_view name)>& isOwnFile) {
     std::error_code failed;
     for (fs::directory_iterator entry(folder, failed); !failed && entry != fs::directory_iterator();
          entry.increment(failed)) {
@@ -156,6 +158,27 @@ void removeDrafts(const fs::path& folder,
             isDraftName(entry->path().filename().native(), isOwnFile)) {
             fs::remove(entry->path(), ignored);
         }
+    }
+}
+
+}  // namespace
+
+void removeDrafts(const fs::path& folder,
+                  const std::function<bool(std::string_view name)>& isOwnFile) {
+    removeDraftsIn(folder, isOwnFile);
+    // A file that is a link is written beside its target, and so are its drafts.
+    std::error_code failed;
+    for (fs::directory_iterator entry(folder, failed); !failed && entry != fs::directory_iterator();
+         entry.increment(failed)) {
+        std::error_code unresolved;
+        if (!entry->is_symlink(unresolved) || !isOwnFile(entry->path().filename().native())) {
+            continue;
+        }
+        const fs::path target = fs::canonical(entry->path(), unresolved);
+        if (unresolved) continue;
+        removeDraftsIn(target.parent_path(), [&target](std::string_view name) {
+            return name == target.filename().native();
+        });
     }
 }
 
