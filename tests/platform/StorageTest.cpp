@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <future>
 
 #include "harness/Folders.h"
 #include "platform/storage/Files.h"
@@ -26,8 +29,11 @@ std::vector<std::string> filesIn(const fs::path& folder) {
     return names;
 }
 
+/// Without the lock file, which stays for good once a store was opened.
 std::vector<std::string> storedFiles() {
-    return filesIn(storageDirectory());
+    std::vector<std::string> names = filesIn(storageDirectory());
+    std::erase_if(names, [](const std::string& name) { return name.ends_with(".lock"); });
+    return names;
 }
 
 TEST(Files, StorageDirectoryFollowsTheUsersDataFolder) {
@@ -178,6 +184,65 @@ TEST(LocalStore, AStartRemovesTheDraftsOfSavesThatWereKilledWhereTheyWereMade) {
     EXPECT_THAT(filesIn(elsewhere), UnorderedElementsAre("progress.json", "progress.json.backup",
                                                          "other.json.voidhop-draft-a1B2c3"));
     EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+}
+
+TEST(LocalStore, CopiesThatSaveAtOnceKeepEachOthersChangesAndDrafts) {
+    // Each copy starts again and again, and adds its own entries to what is saved.
+    constexpr int COPIES = 3, SAVES = 40;
+    const LocalStore::Merge takeAll = [](Json& data, const Json& onDisk, const Json&) {
+        for (const auto& [key, value] : onDisk.items()) data[key] = value;
+        return true;
+    };
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        if (const pid_t child = fork(); child == 0) {
+            int failures = 0;
+            for (int save = 0; save < SAVES; ++save) {
+                try {
+                    LocalStore store("game");
+                    store.data()[std::to_string(copy) + "-" + std::to_string(save)] = save;
+                    store.flush(takeAll);
+                } catch (const std::runtime_error&) {
+                    ++failures;
+                }
+            }
+            _exit(failures);
+        } else {
+            children.push_back(child);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "saves failed: " << status;
+    }
+    EXPECT_EQ(LocalStore("game").data().size(), std::size_t(COPIES * SAVES));
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+}
+
+TEST(LocalStore, AStartLeavesTheDraftsThatAnotherCopyIsWritingAlone) {
+    const fs::path file = storageDirectory() / "game.json";
+    const fs::path draft = file.string() + ".voidhop-draft-a1B2c3";
+    writeFile(file, "{}");
+    writeFile(draft, "{");
+    const int held = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    LocalStore("game");
+    EXPECT_TRUE(fs::exists(draft));
+    close(held);
+    LocalStore("game");
+    EXPECT_FALSE(fs::exists(draft));
+
+    // The store's own clean-up waits while another copy saves the store.
+    const int store = open((storageDirectory() / "game.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(store, LOCK_EX), 0);
+    writeFile(draft, "{");
+    auto starting = std::async(std::launch::async, [] { LocalStore("game"); });
+    EXPECT_EQ(starting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_TRUE(fs::exists(draft));
+    close(store);
+    starting.get();
+    EXPECT_FALSE(fs::exists(draft));
 }
 
 TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {

@@ -1,12 +1,14 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace voidhop {
@@ -79,6 +81,48 @@ void flushFolder(const fs::path& folder) {
     close(number);
 }
 
+/// Waits for a lock that is held only for a moment. False where the file system has no locks.
+bool lockFile(int number, int how) {
+    while (flock(number, how) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+/// A new draft of `target`, locked while it is open, so that the clean-up at the start of another
+/// copy of the game leaves it alone.
+std::unique_ptr<Descriptor> openDraft(const fs::path& target, const fs::path& file,
+                                      std::string& name) {
+    for (;;) {
+        name = target.string().append(DRAFT_ENDING);
+        auto draft = std::make_unique<Descriptor>(mkostemp(name.data(), O_CLOEXEC), file);
+        if (!lockFile(draft->number(), LOCK_EX)) return draft;
+        struct stat made {};
+        draft->check(fstat(draft->number(), &made));
+        // A clean-up may have taken it between its making and its lock.
+        if (made.st_nlink > 0) return draft;
+    }
+}
+
+/// Only a draft that no save holds open, and only if it is still the file that was looked at.
+void removeDraft(const fs::path& file) {
+    const int number =
+        open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (number < 0) {
+        // A draft that cannot even be read is nobody's save in progress.
+        if (errno == EACCES) unlink(file.c_str());
+        return;
+    }
+    struct stat opened {
+    }, named{};
+    const bool inUse = !lockFile(number, LOCK_EX | LOCK_NB) && errno == EWOULDBLOCK;
+    if (!inUse && fstat(number, &opened) == 0 && lstat(file.c_str(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        unlink(file.c_str());
+    }
+    close(number);
+}
+
 }  // namespace
 
 fs::path applicationDirectory() {
@@ -127,18 +171,18 @@ void writeFile(const fs::path& file, std::string_view content) {
     struct stat old {};
     const bool replacing = stat(target.c_str(), &old) == 0;
 
-    std::string draftName = target.string().append(DRAFT_ENDING);
-    const Descriptor draft(mkostemp(draftName.data(), O_CLOEXEC), file);
+    std::string draftName;
+    const auto draft = openDraft(target, file, draftName);
     try {
         // A rename would get past the protection of a read-only file.
-        if (replacing) draft.check(access(target.c_str(), W_OK));
-        draft.check(fchmod(draft.number(), replacing ? old.st_mode & ACCESSPERMS : 0644));
+        if (replacing) draft->check(access(target.c_str(), W_OK));
+        draft->check(fchmod(draft->number(), replacing ? old.st_mode & ACCESSPERMS : 0644));
         while (!content.empty()) {
             content.remove_prefix(
-                draft.check(write(draft.number(), content.data(), content.size())));
+                draft->check(write(draft->number(), content.data(), content.size())));
         }
-        draft.check(fsync(draft.number()));
-        draft.check(rename(draftName.c_str(), target.c_str()));
+        draft->check(fsync(draft->number()));
+        draft->check(rename(draftName.c_str(), target.c_str()));
     } catch (const std::runtime_error&) {
         unlink(draftName.c_str());
         throw;
@@ -156,7 +200,7 @@ void removeDraftsIn(const fs::path& folder,
         std::error_code ignored;
         if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
             isDraftName(entry->path().filename().native(), isOwnFile)) {
-            fs::remove(entry->path(), ignored);
+            removeDraft(entry->path());
         }
     }
 }

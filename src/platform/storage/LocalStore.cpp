@@ -1,14 +1,26 @@
 #include "platform/storage/LocalStore.h"
 
-#include "platform/storage/Files.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "platform/storage/Files.h"
 
 namespace voidhop {
 
 namespace {
 
 constexpr std::string_view ASIDE_ENDING = ".damaged-";
+
+/// A copy that is stopped in the middle of a save must not freeze the other: this one then plays on
+/// and tries again at its next save.
+constexpr auto LONGEST_WAIT = std::chrono::seconds(5);
 
 Json parseOrNull(std::string_view text) {
     try {
@@ -18,25 +30,82 @@ Json parseOrNull(std::string_view text) {
     }
 }
 
+/// Held by one running copy of the game at a time. The lock file stays for good: removing it would
+/// let two copies each lock a file of their own.
+class StoreLock {
+public:
+    explicit StoreLock(const std::filesystem::path& store) {
+        const std::filesystem::path file = std::filesystem::path(store).replace_extension(".lock");
+        constexpr int FLAGS = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        number_ = open(file.c_str(), O_RDWR | O_CREAT | FLAGS, 0644);
+        if (number_ < 0 && (errno == EACCES || errno == EROFS)) {
+            number_ = open(file.c_str(), O_RDONLY | FLAGS);
+            // Where no file can be made, no copy can save: there is nothing to keep apart.
+            if (number_ < 0 && errno == ENOENT) return;
+        }
+        if (number_ < 0) throw std::system_error(errno, std::generic_category(), file.string());
+        const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
+        while (flock(number_, LOCK_EX | LOCK_NB) < 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                const int failure = errno;
+                close(number_);
+                throw std::system_error(failure, std::generic_category(), file.string());
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                close(number_);
+                throw std::runtime_error(file.string() + ": another copy of the game holds it");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    ~StoreLock() {
+        if (number_ >= 0) close(number_);
+    }
+
+private:
+    int number_ = -1;
+};
+
 }  // namespace
 
 LocalStore::LocalStore(const std::string& name) : file_(storageDirectory() / (name + ".json")) {
+    const StoreLock lock(file_);
     removeDrafts(file_.parent_path(), [this](std::string_view name) { return isOwnFile(name); });
-    if (!std::filesystem::exists(file_)) return;
-    original_ = readFile(file_);
-    if (Json stored = parseOrNull(original_); stored.is_object()) {
-        data_ = std::move(stored);
-    } else {
-        std::filesystem::rename(file_, freeNameAside());
-        original_.clear();
-    }
+    Json stored = read(original_);
+    if (stored.is_object()) data_ = stored;
+    lastSeenText_ = original_;
+    lastSeen_ = std::move(stored);
 }
 
-void LocalStore::flush() {
+Json LocalStore::read(std::string& text) {
+    text.clear();
+    if (!std::filesystem::exists(file_)) return nullptr;
+    text = readFile(file_);
+    Json stored = parseOrNull(text);
+    if (!stored.is_object()) {
+        std::filesystem::rename(file_, freeNameAside());
+        text.clear();
+        return nullptr;
+    }
+    return stored;
+}
+
+void LocalStore::flush(const Merge& merge) {
+    const StoreLock lock(file_);
+    std::string text;
+    const Json onDisk = read(text);
+    if (text != lastSeenText_ && onDisk.is_object() && merge && !merge(data_, onDisk, lastSeen_)) {
+        writeFile(freeNameAside(), text);
+    }
     if (keepOriginal_ && !original_.empty()) writeFile(freeNameAside(), original_);
     keepOriginal_ = false;
     original_.clear();
-    writeFile(file_, data_.dump());
+    std::string content = data_.dump();
+    writeFile(file_, content);
+    lastSeenText_ = std::move(content);
+    lastSeen_ = data_;
 }
 
 std::filesystem::path LocalStore::freeNameAside() const {

@@ -1,15 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/core/Json.h"
 
 namespace voidhop {
 
-/// A named object that outlasts the program: a JSON file in the storage directory.
+/// A named object that outlasts the program: a JSON file in the storage directory. Several running
+/// copies of the program may share it: each holds a lock on the store while it reads, cleans up or
+/// saves it, and merges what another copy saved meanwhile before it saves.
 class LocalStore {
 public:
+    /// Given the data to be saved, the data that another copy saved since this one last read or
+    /// wrote the file, and the data as it was then. Puts what it keeps of the other copy's into the
+    /// first; false when it could not use all of it.
+    using Merge = std::function<bool(Json& data, const Json& onDisk, const Json& lastSeen)>;
+
     /// A file that holds no JSON object is renamed aside and the store starts empty. Throws
     /// `std::runtime_error` when the file can be neither read nor moved, so it is never
     /// overwritten. Drafts that a crash left of the file are removed.
@@ -21,10 +29,15 @@ public:
     /// file as it was read under a name of its own, as a damaged file is kept.
     void keepOriginal() { keepOriginal_ = true; }
 
-    /// Throws `std::runtime_error`, and then the file is as it was.
-    void flush();
+    /// Throws `std::runtime_error`, and then the file is as it was. What another copy saved since
+    /// this one last read or wrote the file goes through `merge` first, and without one it is
+    /// replaced. The part that `merge` could not use is kept under a name of its own.
+    void flush(const Merge& merge = {});
 
 private:
+    /// The object in the file, or null when there is none; a file that holds no JSON object is
+    /// renamed aside. Only under the lock.
+    Json read(std::string& text);
     std::filesystem::path freeNameAside() const;
     bool isOwnFile(std::string_view name) const;
 
@@ -32,6 +45,9 @@ private:
     Json data_ = Json::object();
     std::string original_;
     bool keepOriginal_ = false;
+    /// The file as this copy last read or wrote it.
+    std::string lastSeenText_;
+    Json lastSeen_;
 };
 
 }  // namespace voidhop

@@ -90,6 +90,35 @@ TEST_F(Progress, KeepsTheFastestRunAsAWholeAndOpensTheNextLevel) {
               parseJson(R"({"1": [60, 2, 1], "2": [9, 0, 3], "3": []})"));
 }
 
+TEST_F(Progress, TwoCopiesOfTheGameKeepEachOthersWins) {
+    storeProgress(R"({"1": [60, 0, 1], "2": []})");
+    player.init();
+    const ProgressTable& table = *announced[0].finishedLevels;
+    PlayerModel other{updated, update};
+    other.init();
+
+    other.levelFinished(2, 30, 0, 1);
+    Assets::sfx_on = false;
+    player.saveLocalData();
+    EXPECT_EQ(readStore(), parseJson(R"({"finishedLevels": {"1": [60, 0, 1], "2": [30, 0, 1],
+        "3": []}, "music_on": true, "sfx_on": false})"));
+    EXPECT_EQ(table.at(2), (LevelResult{30, 0, 1}));
+
+    // Where both finished a level, the better award stays, and on equal awards the faster run.
+    other.levelFinished(3, 40, 0, 1);
+    player.levelFinished(3, 50, 1, 3);
+    other.levelFinished(4, 40, 0, 2);
+    player.levelFinished(4, 45, 0, 2);
+    other.saveLocalData();
+    const Json expected = parseJson(R"({"1": [60, 0, 1], "2": [30, 0, 1], "3": [50, 1, 3],
+                                        "4": [40, 0, 2], "5": []})");
+    EXPECT_EQ(readStore()["finishedLevels"], expected);
+    player.saveLocalData();
+    EXPECT_EQ(readStore()["finishedLevels"], expected);
+    EXPECT_EQ(other.getAward(3), ScoreVO::AWARD_GOLD);
+    EXPECT_EQ(player.getBestTime(4), 40);
+}
+
 TEST_F(Progress, SwitchesAreRestoredButASuspensionsSilenceIsNotSaved) {
     writeFile(storeFile(), R"({"finishedLevels": {}, "music_on": true, "sfx_on": false})");
     player.init();
