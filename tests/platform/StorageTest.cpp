@@ -263,6 +263,21 @@ TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhen
                 UnorderedElementsAre("game.json", "game.json.damaged-1", "game.json.damaged-2"));
 }
 
+TEST(LocalStore, NeitherReadsNorWritesMoreThanAFileMayHold) {
+    const fs::path file = storageDirectory() / "game.json";
+    writeFile(file, "");
+    fs::resize_file(file, MAX_FILE_BYTES + 1);
+    LocalStore store("game");
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-1"), MAX_FILE_BYTES + 1);
+    EXPECT_THAT(store.takeProblems(), ElementsAre(HasSubstr("it is kept as game.json.damaged-1")));
+
+    store.data()["best"] = 1;
+    store.flush();
+    store.data()["text"] = std::string(MAX_FILE_BYTES, 'x');
+    EXPECT_THROW(store.flush(), LocalStore::TooLarge);
+    EXPECT_EQ(readFile(file), R"({"best":1})");
+}
+
 TEST(LocalStore, RefusesAFileThatItCannotReadAndLeavesItAlone) {
     const fs::path file = storageDirectory() / "game.json";
     fs::create_directory(file);

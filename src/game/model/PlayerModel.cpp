@@ -92,6 +92,14 @@ void PlayerModel::openStore() {
     } catch (const std::runtime_error& error) {
         Logger::error("Could not load local shared object", error.what());
     }
+    logStoreProblems();
+}
+
+void PlayerModel::logStoreProblems() {
+    if (!store_) return;
+    for (const std::string& problem : store_->takeProblems()) {
+        Logger::error("Keeping the saved progress aside:", problem);
+    }
 }
 
 void PlayerModel::saveLocalData() {
@@ -110,10 +118,21 @@ void PlayerModel::saveLocalData() {
         return allRead;
     };
     try {
-        store_->flush(takeOtherCopys);
+        try {
+            store_->flush(takeOtherCopys);
+        } catch (const LocalStore::TooLarge& error) {
+            // What grew is what the game does not know; it stays in the copy kept aside.
+            Logger::error("Keeping the saved progress aside:", error.what());
+            stored = Json{{"finishedLevels", stored["finishedLevels"]},
+                          {"music_on", stored["music_on"]},
+                          {"sfx_on", stored["sfx_on"]}};
+            store_->keepOriginal();
+            store_->flush(takeOtherCopys);
+        }
     } catch (const std::runtime_error& error) {
         Logger::error("Could not save local shared object", error.what());
     }
+    logStoreProblems();
 }
 
 void PlayerModel::importUserData(const Json& data) {

@@ -32,6 +32,7 @@ public:
 
 private:
     void openStore();
+    void logStoreProblems();
     /// False when the record is skipped.
     bool importRecord(const std::string& key, const Json& record);
     /// Takes into the table what another copy of the game saved since this one last read or wrote

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/storage/Files.h"
 
@@ -22,11 +23,13 @@ constexpr std::string_view ASIDE_ENDING = ".damaged-";
 /// and tries again at its next save.
 constexpr auto LONGEST_WAIT = std::chrono::seconds(5);
 
-Json parseOrNull(std::string_view text) {
+/// Why the text is no store, or nothing.
+std::string parseObject(std::string_view text, Json& stored, bool& repeatedKeys) {
     try {
-        return parseJson(text);
-    } catch (const std::runtime_error&) {
-        return nullptr;
+        stored = parseJson(text, repeatedKeys);
+        return stored.is_object() ? "" : "it holds no object";
+    } catch (const std::runtime_error& error) {
+        return error.what();
     }
 }
 
@@ -73,21 +76,39 @@ private:
 LocalStore::LocalStore(const std::string& name) : file_(storageDirectory() / (name + ".json")) {
     const StoreLock lock(file_);
     removeDrafts(file_.parent_path(), [this](std::string_view name) { return isOwnFile(name); });
-    Json stored = read(original_);
+    bool partial = false;
+    Json stored = read(lastSeenText_, partial);
     if (stored.is_object()) data_ = stored;
-    lastSeenText_ = original_;
+    keepOriginal_ = partial;
     lastSeen_ = std::move(stored);
 }
 
-Json LocalStore::read(std::string& text) {
+Json LocalStore::read(std::string& text, bool& partial) {
     text.clear();
+    partial = false;
     if (!std::filesystem::exists(file_)) return nullptr;
-    text = readFile(file_);
-    Json stored = parseOrNull(text);
-    if (!stored.is_object()) {
-        std::filesystem::rename(file_, freeNameAside());
+    // A file too large to read would refuse every later save, too.
+    std::string reason;
+    Json stored;
+    if (std::filesystem::is_regular_file(file_) &&
+        std::filesystem::file_size(file_) > MAX_FILE_BYTES) {
+        reason = "it holds more than " + std::to_string(MAX_FILE_BYTES) + " bytes";
+    } else {
+        text = readFile(file_);
+        reason = parseObject(text, stored, partial);
+    }
+    if (!reason.empty()) {
+        const std::filesystem::path aside = freeNameAside();
+        std::filesystem::rename(file_, aside);
+        problems_.push_back(file_.string() + ": " + reason + "; it is kept as " +
+                            aside.filename().string() + " and a new one begun");
         text.clear();
         return nullptr;
+    }
+    if (partial) {
+        problems_.push_back(file_.string() +
+                            ": it names a key twice, and only the last is read; it is kept aside "
+                            "as it is before it is saved again");
     }
     return stored;
 }
@@ -95,24 +116,35 @@ Json LocalStore::read(std::string& text) {
 void LocalStore::flush(const Merge& merge) {
     const StoreLock lock(file_);
     std::string text;
-    const Json onDisk = read(text);
+    bool partial = false;
+    const Json onDisk = read(text, partial);
     if (text != lastSeenText_ && onDisk.is_object() && merge && !merge(data_, onDisk, lastSeen_)) {
-        writeFile(freeNameAside(), text);
+        partial = true;
     }
-    if (keepOriginal_ && !original_.empty()) writeFile(freeNameAside(), original_);
-    keepOriginal_ = false;
-    original_.clear();
     std::string content = data_.dump();
+    // The next start would refuse it, and with it all that this one saves.
+    if (content.size() > MAX_FILE_BYTES) {
+        throw TooLarge(file_.string() + ": it would hold " + std::to_string(content.size()) +
+                       " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
+                       " that are read");
+    }
+    if ((keepOriginal_ || partial) && !text.empty()) writeFile(freeNameAside(), text);
+    keepOriginal_ = false;
     writeFile(file_, content);
     lastSeenText_ = std::move(content);
     lastSeen_ = data_;
+}
+
+std::vector<std::string> LocalStore::takeProblems() {
+    return std::exchange(problems_, {});
 }
 
 std::filesystem::path LocalStore::freeNameAside() const {
     for (int number = 1;; ++number) {
         std::filesystem::path aside = file_;
         aside += std::string(ASIDE_ENDING) + std::to_string(number);
-        if (!std::filesystem::exists(aside)) return aside;
+        // A dangling link of that name is no free name: a rename or write would go through it.
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside))) return aside;
     }
 }
 
