@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
+#include <future>
 
 #include "harness/Folders.h"
 #include "platform/storage/Files.h"
@@ -18,11 +22,17 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using testing::UnorderedElementsAre;
 
-std::vector<std::string> storedFiles() {
+std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(storageDirectory())) {
+    for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename());
-    }
+    return names;
+}
+
+/// Without the lock file, which stays for good once a store was opened.
+std::vector<std::string> storedFiles() {
+    std::vector<std::string> names = filesIn(storageDirectory());
+    std::erase_if(names, [](const std::string& name) { return name.ends_with(".lock"); });
     return names;
 }
 
@@ -85,20 +95,31 @@ TEST(Files, ReadOnlyAPlainFileOfAtMostTheLimit) {
 
 TEST(Files, RemovesTheDraftsOfItsOwnFilesAndNothingElse) {
     const fs::path folder = storageDirectory();
-    for (const char* name : {"game.json.a1B2c3", "game.json.XXXXXX", "game.json", "game.json.a1B2c",
-                             "game.json.a1B2c34", "game.json.a1-2c3", "game.json.damaged-1",
-                             "gamejson.a1B2c3", "other.json.a1B2c3", "game.json.a1B2c3.d4E5f6"}) {
-        writeFile(folder / name, "draft");
-    }
-    fs::create_directory(folder / "game.json.folder");
-    fs::create_symlink(folder / "game.json", folder / "game.json.linked");
+    const std::vector<std::string> drafts = {"game.json.voidhop-draft-a1B2c3",
+                                             "game.json.voidhop-draft-XXXXXX"};
+    // The player's own copies, drafts of an older form among them, and what is no draft of ours.
+    const std::vector<std::string> kept = {"game.json",
+                                           "game.json.backup",
+                                           "game.json.BACKUP",
+                                           "game.json.before",
+                                           "game.json.mybak1",
+                                           "game.json.a1B2c3",
+                                           "game.json.voidhop-draft-a1B2c",
+                                           "game.json.voidhop-draft-a1B2c34",
+                                           "game.json.voidhop-draft-a1-2c3",
+                                           "game.json.damaged-1",
+                                           "gamejson.voidhop-draft-a1B2c3",
+                                           "other.json.voidhop-draft-a1B2c3",
+                                           "game.json.voidhop-draft-a1B2c3.voidhop-draft-d4E5f6"};
+    for (const auto& name : drafts) writeFile(folder / name, "draft");
+    for (const auto& name : kept) writeFile(folder / name, "kept");
+    fs::create_directory(folder / "game.json.voidhop-draft-folder");
+    fs::create_symlink(folder / "game.json", folder / "game.json.voidhop-draft-linked");
 
     removeDrafts(folder, [](std::string_view name) { return name == "game.json"; });
-    EXPECT_THAT(storedFiles(),
-                UnorderedElementsAre("game.json", "game.json.a1B2c", "game.json.a1B2c34",
-                                     "game.json.a1-2c3", "game.json.damaged-1", "gamejson.a1B2c3",
-                                     "other.json.a1B2c3", "game.json.a1B2c3.d4E5f6",
-                                     "game.json.folder", "game.json.linked"));
+    std::vector<std::string> left = kept;
+    left.insert(left.end(), {"game.json.voidhop-draft-folder", "game.json.voidhop-draft-linked"});
+    EXPECT_THAT(storedFiles(), testing::UnorderedElementsAreArray(left));
 }
 
 TEST(LocalStore, KeepsWhatWasFlushed) {
@@ -124,11 +145,112 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     }
 }
 
+/// Leaves behind what a kill in the middle of saving `file` would.
+void killMidWrite(const fs::path& file) {
+    if (const pid_t child = fork(); child == 0) {
+        // The system stops a program that writes past this limit, as a kill would, mid-write.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 10;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        writeFile(file, std::string(100, 'x'));
+        _exit(0);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    }
+}
+
+TEST(LocalStore, AStartRemovesTheDraftsOfSavesThatWereKilledWhereTheyWereMade) {
+    const fs::path file = storageDirectory() / "game.json";
+    LocalStore("game").flush();
+    killMidWrite(file);
+    ASSERT_EQ(storedFiles().size(), 2u);
+    LocalStore("game");
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+
+    // A store that is a link is saved beside the file that it points to.
+    const fs::path elsewhere = scratchFolder() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::rename(file, elsewhere / "progress.json");
+    fs::create_symlink(elsewhere / "progress.json", file);
+    writeFile(elsewhere / "progress.json.backup", "{}");
+    writeFile(elsewhere / "other.json.voidhop-draft-a1B2c3", "{}");
+    killMidWrite(file);
+    ASSERT_EQ(filesIn(elsewhere).size(), 4u);
+    LocalStore("game");
+    EXPECT_THAT(filesIn(elsewhere), UnorderedElementsAre("progress.json", "progress.json.backup",
+                                                         "other.json.voidhop-draft-a1B2c3"));
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+}
+
+TEST(LocalStore, CopiesThatSaveAtOnceKeepEachOthersChangesAndDrafts) {
+    // Each copy starts again and again, and adds its own entries to what is saved.
+    constexpr int COPIES = 3, SAVES = 40;
+    const LocalStore::Merge takeAll = [](Json& data, const Json& onDisk, const Json&) {
+        for (const auto& [key, value] : onDisk.items()) data[key] = value;
+        return true;
+    };
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < COPIES; ++copy) {
+        if (const pid_t child = fork(); child == 0) {
+            int failures = 0;
+            for (int save = 0; save < SAVES; ++save) {
+                try {
+                    LocalStore store("game");
+                    store.data()[std::to_string(copy) + "-" + std::to_string(save)] = save;
+                    store.flush(takeAll);
+                } catch (const std::runtime_error&) {
+                    ++failures;
+                }
+            }
+            _exit(failures);
+        } else {
+            children.push_back(child);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "saves failed: " << status;
+    }
+    EXPECT_EQ(LocalStore("game").data().size(), std::size_t(COPIES * SAVES));
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+}
+
+TEST(LocalStore, AStartLeavesTheDraftsThatAnotherCopyIsWritingAlone) {
+    const fs::path file = storageDirectory() / "game.json";
+    const fs::path draft = file.string() + ".voidhop-draft-a1B2c3";
+    writeFile(file, "{}");
+    writeFile(draft, "{");
+    const int held = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    LocalStore("game");
+    EXPECT_TRUE(fs::exists(draft));
+    close(held);
+    LocalStore("game");
+    EXPECT_FALSE(fs::exists(draft));
+
+    // The store's own clean-up waits while another copy saves the store.
+    const int store = open((storageDirectory() / "game.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(store, LOCK_EX), 0);
+    writeFile(draft, "{");
+    auto starting = std::async(std::launch::async, [] { LocalStore("game"); });
+    EXPECT_EQ(starting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_TRUE(fs::exists(draft));
+    close(store);
+    starting.get();
+    EXPECT_FALSE(fs::exists(draft));
+}
+
 TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {
     const fs::path file = storageDirectory() / "game.json";
     writeFile(file.string() + ".damaged-1", "older");
     writeFile(file, R"({"best": 1, "odd": "x"})");
-    for (const char* draft : {".a1B2c3", ".damaged-1.d4E5f6"}) writeFile(file.string() + draft, "");
+    for (const char* draft : {".voidhop-draft-a1B2c3", ".damaged-1.voidhop-draft-d4E5f6"})
+        writeFile(file.string() + draft, "");
     LocalStore store("game");
     store.keepOriginal();
     store.data().erase("odd");
@@ -139,6 +261,21 @@ TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhen
     EXPECT_EQ(readFile(file.string() + ".damaged-2"), R"({"best": 1, "odd": "x"})");
     EXPECT_THAT(storedFiles(),
                 UnorderedElementsAre("game.json", "game.json.damaged-1", "game.json.damaged-2"));
+}
+
+TEST(LocalStore, NeitherReadsNorWritesMoreThanAFileMayHold) {
+    const fs::path file = storageDirectory() / "game.json";
+    writeFile(file, "");
+    fs::resize_file(file, MAX_FILE_BYTES + 1);
+    LocalStore store("game");
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-1"), MAX_FILE_BYTES + 1);
+    EXPECT_THAT(store.takeProblems(), ElementsAre(HasSubstr("it is kept as game.json.damaged-1")));
+
+    store.data()["best"] = 1;
+    store.flush();
+    store.data()["text"] = std::string(MAX_FILE_BYTES, 'x');
+    EXPECT_THROW(store.flush(), LocalStore::TooLarge);
+    EXPECT_EQ(readFile(file), R"({"best":1})");
 }
 
 TEST(LocalStore, RefusesAFileThatItCannotReadAndLeavesItAlone) {

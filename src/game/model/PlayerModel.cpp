@@ -19,6 +19,14 @@ Record merged(const Record& first, const Record& second) {
     return first && (!second || first->time < second->time) ? first : second;
 }
 
+/// Of two copies of the game that finished a level each, the one with the higher award, and on
+/// equal awards the faster; on equal times, the first.
+Record better(const Record& first, const Record& second) {
+    if (!first || !second) return first ? first : second;
+    if (first->award != second->award) return first->award > second->award ? first : second;
+    return second->time < first->time ? second : first;
+}
+
 /// Only the game's own form: "01" would stand in for level 1 and overrule its record.
 int parseLevelId(const std::string& key) {
     const std::optional<int> id = levelNumber(key);
@@ -84,6 +92,14 @@ void PlayerModel::openStore() {
     } catch (const std::runtime_error& error) {
         Logger::error("Could not load local shared object", error.what());
     }
+    logStoreProblems();
+}
+
+void PlayerModel::logStoreProblems() {
+    if (!store_) return;
+    for (const std::string& problem : store_->takeProblems()) {
+        Logger::error("Keeping the saved progress aside:", problem);
+    }
 }
 
 void PlayerModel::saveLocalData() {
@@ -94,11 +110,29 @@ void PlayerModel::saveLocalData() {
     stored["music_on"] =
         ConfigModel::suspended ? ConfigModel::musicEnabledBeforeSuspend : Assets::music_on;
     stored["sfx_on"] = Assets::sfx_on;
+    // The switches stay this copy's: the player has just set them here.
+    const auto takeOtherCopys = [this](Json& data, const Json& onDisk, const Json& lastSeen) {
+        const bool allRead =
+            mergeSaved(member(onDisk, "finishedLevels"), member(lastSeen, "finishedLevels"));
+        data["finishedLevels"] = toJson(*finishedLevels_);
+        return allRead;
+    };
     try {
-        store_->flush();
+        try {
+            store_->flush(takeOtherCopys);
+        } catch (const LocalStore::TooLarge& error) {
+            // What grew is what the game does not know; it stays in the copy kept aside.
+            Logger::error("Keeping the saved progress aside:", error.what());
+            stored = Json{{"finishedLevels", stored["finishedLevels"]},
+                          {"music_on", stored["music_on"]},
+                          {"sfx_on", stored["sfx_on"]}};
+            store_->keepOriginal();
+            store_->flush(takeOtherCopys);
+        }
     } catch (const std::runtime_error& error) {
         Logger::error("Could not save local shared object", error.what());
     }
+    logStoreProblems();
 }
 
 void PlayerModel::importUserData(const Json& data) {
@@ -128,6 +162,37 @@ bool PlayerModel::importRecord(const std::string& key, const Json& record) {
         Logger::error("Skipping the progress record '" + key + "':", error.what());
         return false;
     }
+}
+
+bool PlayerModel::mergeSaved(const Json& saved, const Json& lastSeen) {
+    if (saved.is_null()) return true;
+    if (!saved.is_object()) {
+        Logger::error("Skipping the saved progress table: it is no object");
+        return false;
+    }
+    bool allRead = true;
+    for (const auto& [key, record] : saved.items()) {
+        // What the other copy left as this one saw it is no news, readable or not.
+        const Json& seen = member(lastSeen, key);
+        if (record == seen) continue;
+        try {
+            const Record theirs = parseRecord(record);
+            const auto [held, added] = finishedLevels_->try_emplace(parseLevelId(key), theirs);
+            if (added) continue;
+            Record before;
+            try {
+                before = seen.is_null() ? std::nullopt : parseRecord(seen);
+            } catch (const std::runtime_error&) {
+                before = std::nullopt;
+            }
+            // A level that only the other copy played since takes its record as it is.
+            held->second = held->second == before ? theirs : better(held->second, theirs);
+        } catch (const std::runtime_error& error) {
+            Logger::error("Skipping the saved progress record '" + key + "':", error.what());
+            allRead = false;
+        }
+    }
+    return allRead;
 }
 
 void PlayerModel::levelFinished(int level, double time, double checkpointsUsed, int award) {

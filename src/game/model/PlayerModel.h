@@ -32,8 +32,12 @@ public:
 
 private:
     void openStore();
+    void logStoreProblems();
     /// False when the record is skipped.
     bool importRecord(const std::string& key, const Json& record);
+    /// Takes into the table what another copy of the game saved since this one last read or wrote
+    /// the store. False when a record is skipped.
+    bool mergeSaved(const Json& saved, const Json& lastSeen);
     std::optional<LevelResult> bestResult(int level) const;
 
     UpdatedUserDataSig& updatedUserData_;

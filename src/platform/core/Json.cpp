@@ -2,6 +2,9 @@
 
 #include "platform/core/Numbers.h"
 
+#include <set>
+#include <vector>
+
 namespace voidhop {
 namespace {
 
@@ -54,15 +57,37 @@ const Json& member(const Json& object, std::string_view key) {
     return found == object.end() ? none : *found;
 }
 
-Json parseJson(std::string_view text) {
+namespace {
+
+Json parseChecked(std::string_view text, const Json::parser_callback_t& callback) {
     if (nestsTooDeeply(text)) throw std::runtime_error("nested too deeply");
     // The parser would take a NUL for the end of the text and drop what follows it.
     if (text.find('\0') != std::string_view::npos) throw std::runtime_error("it holds a NUL byte");
     try {
-        return Json::parse(text);
+        return Json::parse(text, callback);
     } catch (const Json::exception& error) {
         throw std::runtime_error(error.what());
     }
+}
+
+}  // namespace
+
+Json parseJson(std::string_view text) {
+    return parseChecked(text, nullptr);
+}
+
+Json parseJson(std::string_view text, bool& repeatedKeys) {
+    repeatedKeys = false;
+    std::vector<std::set<std::string>> keysOfOpenObjects;
+    return parseChecked(text, [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) keysOfOpenObjects.emplace_back();
+        if (event == Json::parse_event_t::object_end) keysOfOpenObjects.pop_back();
+        if (event == Json::parse_event_t::key &&
+            !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
+            repeatedKeys = true;
+        }
+        return true;
+    });
 }
 
 }  // namespace voidhop

@@ -25,4 +25,8 @@ const Json& member(const Json& object, std::string_view key);
 /// later copy is refused too, and so is a NUL byte anywhere, which JSON never holds.
 Json parseJson(std::string_view text);
 
+/// As above; sets `repeatedKeys` when an object names a key twice, of which only the last value
+/// is kept.
+Json parseJson(std::string_view text, bool& repeatedKeys);
+
 }  // namespace voidhop

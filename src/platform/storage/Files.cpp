@@ -1,12 +1,14 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace voidhop {
@@ -17,16 +19,22 @@ namespace {
 
 std::optional<fs::path> chosenApplicationDirectory;
 
-/// A draft is its file's name and this, whose X's the system replaces with letters and digits.
-constexpr std::string_view DRAFT_ENDING = ".XXXXXX";
+/// A draft is its file's name and this, whose X's the system replaces with letters and digits. No
+/// player names a file so, and only a file so named is ever removed as a draft: a player's own
+/// "farstray.json.backup" looks like a draft of another form.
+constexpr std::string_view DRAFT_ENDING = ".voidhop-draft-XXXXXX";
+constexpr std::size_t DRAFT_RANDOM_LETTERS = 6;
 
 bool isDraftName(std::string_view name, const std::function<bool(std::string_view)>& isOwnFile) {
     if (name.size() <= DRAFT_ENDING.size()) return false;
     const std::string_view ending = name.substr(name.size() - DRAFT_ENDING.size());
+    const std::string_view mark =
+        DRAFT_ENDING.substr(0, DRAFT_ENDING.size() - DRAFT_RANDOM_LETTERS);
     const auto isLetterOrDigit = [](char c) {
         return ('a' <= c && c <= 'z') || ('A' <= c && c <= 'Z') || ('0' <= c && c <= '9');
     };
-    return ending[0] == '.' && std::all_of(ending.begin() + 1, ending.end(), isLetterOrDigit) &&
+    return ending.starts_with(mark) &&
+           std::all_of(ending.begin() + mark.size(), ending.end(), isLetterOrDigit) &&
            isOwnFile(name.substr(0, name.size() - DRAFT_ENDING.size()));
 }
 
@@ -70,6 +78,48 @@ void flushFolder(const fs::path& folder) {
     const int number = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (number < 0) return;
     fsync(number);
+    close(number);
+}
+
+/// Waits for a lock that is held only for a moment. False where the file system has no locks.
+bool lockFile(int number, int how) {
+    while (flock(number, how) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+/// A new draft of `target`, locked while it is open, so that the clean-up at the start of another
+/// copy of the game leaves it alone.
+std::unique_ptr<Descriptor> openDraft(const fs::path& target, const fs::path& file,
+                                      std::string& name) {
+    for (;;) {
+        name = target.string().append(DRAFT_ENDING);
+        auto draft = std::make_unique<Descriptor>(mkostemp(name.data(), O_CLOEXEC), file);
+        if (!lockFile(draft->number(), LOCK_EX)) return draft;
+        struct stat made {};
+        draft->check(fstat(draft->number(), &made));
+        // A clean-up may have taken it between its making and its lock.
+        if (made.st_nlink > 0) return draft;
+    }
+}
+
+/// Only a draft that no save holds open, and only if it is still the file that was looked at.
+void removeDraft(const fs::path& file) {
+    const int number =
+        open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (number < 0) {
+        // A draft that cannot even be read is nobody's save in progress.
+        if (errno == EACCES) unlink(file.c_str());
+        return;
+    }
+    struct stat opened {
+    }, named{};
+    const bool inUse = !lockFile(number, LOCK_EX | LOCK_NB) && errno == EWOULDBLOCK;
+    if (!inUse && fstat(number, &opened) == 0 && lstat(file.c_str(), &named) == 0 &&
+        opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
+        unlink(file.c_str());
+    }
     close(number);
 }
 
@@ -121,18 +171,18 @@ void writeFile(const fs::path& file, std::string_view content) {
     struct stat old {};
     const bool replacing = stat(target.c_str(), &old) == 0;
 
-    std::string draftName = target.string().append(DRAFT_ENDING);
-    const Descriptor draft(mkostemp(draftName.data(), O_CLOEXEC), file);
+    std::string draftName;
+    const auto draft = openDraft(target, file, draftName);
     try {
         // A rename would get past the protection of a read-only file.
-        if (replacing) draft.check(access(target.c_str(), W_OK));
-        draft.check(fchmod(draft.number(), replacing ? old.st_mode & ACCESSPERMS : 0644));
+        if (replacing) draft->check(access(target.c_str(), W_OK));
+        draft->check(fchmod(draft->number(), replacing ? old.st_mode & ACCESSPERMS : 0644));
         while (!content.empty()) {
             content.remove_prefix(
-                draft.check(write(draft.number(), content.data(), content.size())));
+                draft->check(write(draft->number(), content.data(), content.size())));
         }
-        draft.check(fsync(draft.number()));
-        draft.check(rename(draftName.c_str(), target.c_str()));
+        draft->check(fsync(draft->number()));
+        draft->check(rename(draftName.c_str(), target.c_str()));
     } catch (const std::runtime_error&) {
         unlink(draftName.c_str());
         throw;
@@ -140,16 +190,39 @@ void writeFile(const fs::path& file, std::string_view content) {
     flushFolder(target.parent_path());
 }
 
-void removeDrafts(const fs::path& folder,
-                  const std::function<bool(std::string_view name)>& isOwnFile) {
+namespace {
+
+void removeDraftsIn(const fs::path& folder,
+                    const std::function<bool(std::string_view name)>& isOwnFile) {
     std::error_code failed;
     for (fs::directory_iterator entry(folder, failed); !failed && entry != fs::directory_iterator();
          entry.increment(failed)) {
         std::error_code ignored;
         if (entry->symlink_status(ignored).type() == fs::file_type::regular &&
             isDraftName(entry->path().filename().native(), isOwnFile)) {
-            fs::remove(entry->path(), ignored);
+            removeDraft(entry->path());
         }
+    }
+}
+
+}  // namespace
+
+void removeDrafts(const fs::path& folder,
+                  const std::function<bool(std::string_view name)>& isOwnFile) {
+    removeDraftsIn(folder, isOwnFile);
+    // A file that is a link is written beside its target, and so are its drafts.
+    std::error_code failed;
+    for (fs::directory_iterator entry(folder, failed); !failed && entry != fs::directory_iterator();
+         entry.increment(failed)) {
+        std::error_code unresolved;
+        if (!entry->is_symlink(unresolved) || !isOwnFile(entry->path().filename().native())) {
+            continue;
+        }
+        const fs::path target = fs::canonical(entry->path(), unresolved);
+        if (unresolved) continue;
+        removeDraftsIn(target.parent_path(), [&target](std::string_view name) {
+            return name == target.filename().native();
+        });
     }
 }
 

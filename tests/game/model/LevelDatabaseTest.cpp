@@ -120,6 +120,19 @@ TEST_F(LevelDatabase, SaveReplacesOnlyTheContentOfTheFileAndOfTheCache) {
     EXPECT_THAT(logText(), ContainsRegex(R"(\(ee\) +Cannot save .*2\.json)"));
 }
 
+TEST(LevelDrafts, AStartRemovesTheEditorsDraftsAndNoCopyOfTheDesigners) {
+    writeLevel(7, simpleLevel());
+    const std::filesystem::path folder = levelFile(7).parent_path();
+    const std::vector<std::string> copies = {"7.json.before", "12.json.mybak1", "7.json.a1B2c3"};
+    for (const auto& name : copies) std::filesystem::copy(levelFile(7), folder / name);
+    writeFile(folder / "7.json.voidhop-draft-a1B2c3", "{");
+
+    Core core;
+    core.get<LevelDatabaseService>();
+    for (const auto& name : copies) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "7.json.voidhop-draft-a1B2c3"));
+}
+
 TEST_F(LevelDatabase, KnowsWhichLevelsHaveOneAfterThem) {
     database.setLevelList(parseJson(R"([{"id": 1}, {"id": 2}])"));
     EXPECT_TRUE(database.levelExists(1));

@@ -50,7 +50,8 @@ TEST_F(Progress, ImportsOlderFormsAndSkipsOnlyTheRecordsItCannotRead) {
 
 TEST_F(Progress, KeepsAStoreWithARecordItCannotReadAsideBeforeRewritingIt) {
     for (const char* table : {R"({"1": [30, 0, 3], "2": [12.5, 1, 2, "v2"], "3": [40, 0, 1]})",
-                              R"({"1": [30, 0, 3], "01": [9, 0, 1], "-7": [], "3": [40, 0, 1]})"}) {
+                              R"({"1": [30, 0, 3], "01": [9, 0, 1], "-7": [], "3": [40, 0, 1]})",
+                              R"({"1": [30, 0, 3], "3": [10, 0, 3], "3": [40, 0, 1]})"}) {
         SCOPED_TRACE(table);
         std::filesystem::remove_all(storageDirectory());
         storeProgress(table);
@@ -63,6 +64,30 @@ TEST_F(Progress, KeepsAStoreWithARecordItCannotReadAsideBeforeRewritingIt) {
                   parseJson(R"({"1": [30, 0, 3], "3": [40, 0, 1]})"));
         EXPECT_EQ(readFile(storeFile().string() + ".damaged-1"), original);
         EXPECT_FALSE(std::filesystem::exists(storeFile().string() + ".damaged-2"));
+    }
+}
+
+TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
+    // Read as it is, the second would be saved as more than a store may hold: 1e14 is written
+    // out as 100000000000000.0.
+    std::string grows = R"({"finishedLevels": {"2": [9, 0, 3]}, "unheard_of": [")" +
+                        std::string(14'000'000, 'x') + '"';
+    for (int number = 0; number < 250'000; ++number) grows += ",1e14";
+    grows += "]}";
+    ASSERT_LE(grows.size(), MAX_FILE_BYTES);
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(MAX_FILE_BYTES + 1, ' '), R"({"1": [20, 0, 1], "2": []})"},
+        {grows, R"({"1": [20, 0, 1], "2": [9, 0, 3]})"}};
+    for (const auto& [original, saved] : cases) {
+        std::filesystem::remove_all(storageDirectory());
+        writeFile(storeFile(), original);
+        PlayerModel player{updated, update};
+        player.init();
+        player.levelFinished(1, 20, 0);
+
+        EXPECT_EQ(readStore()["finishedLevels"], parseJson(saved));
+        EXPECT_EQ(std::filesystem::file_size(storeFile().string() + ".damaged-1"), original.size());
+        EXPECT_THAT(logText(), HasSubstr("(ee)   Keeping the saved progress aside: "));
     }
 }
 
@@ -88,6 +113,35 @@ TEST_F(Progress, KeepsTheFastestRunAsAWholeAndOpensTheNextLevel) {
     player.levelFinished(1, 60, 2, 1);
     EXPECT_EQ(readStore()["finishedLevels"],
               parseJson(R"({"1": [60, 2, 1], "2": [9, 0, 3], "3": []})"));
+}
+
+TEST_F(Progress, TwoCopiesOfTheGameKeepEachOthersWins) {
+    storeProgress(R"({"1": [60, 0, 1], "2": []})");
+    player.init();
+    const ProgressTable& table = *announced[0].finishedLevels;
+    PlayerModel other{updated, update};
+    other.init();
+
+    other.levelFinished(2, 30, 0, 1);
+    Assets::sfx_on = false;
+    player.saveLocalData();
+    EXPECT_EQ(readStore(), parseJson(R"({"finishedLevels": {"1": [60, 0, 1], "2": [30, 0, 1],
+        "3": []}, "music_on": true, "sfx_on": false})"));
+    EXPECT_EQ(table.at(2), (LevelResult{30, 0, 1}));
+
+    // Where both finished a level, the better award stays, and on equal awards the faster run.
+    other.levelFinished(3, 40, 0, 1);
+    player.levelFinished(3, 50, 1, 3);
+    other.levelFinished(4, 40, 0, 2);
+    player.levelFinished(4, 45, 0, 2);
+    other.saveLocalData();
+    const Json expected = parseJson(R"({"1": [60, 0, 1], "2": [30, 0, 1], "3": [50, 1, 3],
+                                        "4": [40, 0, 2], "5": []})");
+    EXPECT_EQ(readStore()["finishedLevels"], expected);
+    player.saveLocalData();
+    EXPECT_EQ(readStore()["finishedLevels"], expected);
+    EXPECT_EQ(other.getAward(3), ScoreVO::AWARD_GOLD);
+    EXPECT_EQ(player.getBestTime(4), 40);
 }
 
 TEST_F(Progress, SwitchesAreRestoredButASuspensionsSilenceIsNotSaved) {

@@ -52,11 +52,14 @@ int killWhileSaving(const std::function<void(int)>& save, int afterMicroseconds)
 }
 
 /// Whenever the end comes, the file holds the last save that was finished or the one under way.
-void expectNoKillCostsASave(const std::function<void(int)>& save,
-                            const std::function<int()>& numberOnDisk) {
+/// `restore` puts back, before each child, what the children before it changed.
+void expectNoKillCostsASave(
+    const std::function<void(int)>& save, const std::function<int()>& numberOnDisk,
+    const std::function<void()>& restore = [] {}) {
     constexpr int KILLS = 30;
     constexpr int MICROSECONDS_APART = 170;
     for (int kill = 0; kill < KILLS; ++kill) {
+        restore();
         const int finished = killWhileSaving(save, kill * MICROSECONDS_APART);
         ASSERT_THAT(numberOnDisk(), AnyOf(finished, finished + 1));
     }
@@ -67,14 +70,18 @@ TEST(KilledWhileSaving, ProgressIsWhole) {
     Core core;
     PlayerModel& player = core.get<PlayerModel>();
     player.init();
+    // Else each child would take the faster run of the child before it, as another copy's.
+    const std::string started = readFile(storeFile());
     expectNoKillCostsASave(
         [&](int number) { player.levelFinished(2, 1e6 - number, 0); },
-        [] { return 1'000'000 - readStore()["finishedLevels"]["2"][0].get<int>(); });
+        [] { return 1'000'000 - readStore()["finishedLevels"]["2"][0].get<int>(); },
+        [&] { writeFile(storeFile(), started); });
     EXPECT_EQ(readStore()["finishedLevels"]["1"][0], 12.5);
 
     Core restarted;
     restarted.get<PlayerModel>().init();
-    EXPECT_THAT(namesIn(storageDirectory()), ElementsAre("farstray.json"));
+    EXPECT_THAT(namesIn(storageDirectory()),
+                UnorderedElementsAre("farstray.json", "farstray.lock"));
 }
 
 TEST(KilledWhileSaving, ALevelIsWhole) {
@@ -162,7 +169,10 @@ TYPED_TEST(CannotSave, TheGamePlaysOnAndCatchesUpWithTheNextSave) {
     obstacle.reset();
     ASSERT_TRUE(won);
     EXPECT_THAT(logText(), HasSubstr("Could not save"));
-    EXPECT_EQ(filesIn(storageDirectory()), stored);
+    auto left = filesIn(storageDirectory());
+    // The lock that copies of the game share holds nothing, and is made where it can be.
+    left.erase(storageDirectory() / "farstray.lock");
+    EXPECT_EQ(left, stored);
 
     game.tap(game.windows().completeMenu.btnNextLevel());
     game.step(2);
