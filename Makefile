@@ -31,7 +31,7 @@ test-sanitized:
 bench: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target voidhop voidhop-bench
 	cmake --install $(BUILD) --prefix $(BUILD)/installed >/dev/null
-	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1280x1024x24') $(BUILD)/bin/voidhop-bench $(BUILD)/installed
+	$(if $(DISPLAY),,xvfb-run -a -s '-screen 0 1024x768x24') $(BUILD)/bin/voidhop-bench $(BUILD)/installed
 
 fuzz:
 	@tools/install-packages cmake/packages.txt cmake/fuzz-packages.txt

@@ -1,5 +1,8 @@
 // The least that any game could cost: a bare window with the game's GL settings that clears, draws
 // one full-screen texture and swaps. Usage: voidhop-bench-floor SAMPLES FRAMES
+//
+// With SAMPLES above 0 it multisamples as the game does: the window itself is plain, and each frame
+// is drawn into one multisampled colour buffer of the window's format and resolved into it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -10,7 +13,7 @@ namespace {
 
 constexpr int WIDTH = 1024, HEIGHT = 768;
 
-SDL_Window* openWindow(int samples) {
+SDL_Window* openWindow() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_Init(SDL_INIT_VIDEO);
     const std::pair<SDL_GLattr, int> settings[] = {
@@ -21,9 +24,7 @@ SDL_Window* openWindow(int samples) {
         {SDL_GL_GREEN_SIZE, 8},
         {SDL_GL_BLUE_SIZE, 8},
         {SDL_GL_STENCIL_SIZE, 8},
-        {SDL_GL_DEPTH_SIZE, 0},
-        {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
-        {SDL_GL_MULTISAMPLESAMPLES, samples}};
+        {SDL_GL_DEPTH_SIZE, 0}};
     for (const auto& [setting, value] : settings) SDL_GL_SetAttribute(setting, value);
     SDL_Window* window = SDL_CreateWindow("floor", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL);
     return window && SDL_GL_CreateContext(window) ? window : nullptr;
@@ -53,20 +54,46 @@ void prepareTexturedScreen() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+/// The framebuffer to draw into: the window's own, or one of `samples` samples a pixel.
+GLuint prepareMultisampling(int samples) {
+    if (samples == 0) return 0;
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    GLuint colors = 0, framebuffer = 0;
+    glGenRenderbuffers(1, &colors);
+    glBindRenderbuffer(GL_RENDERBUFFER, colors);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8,
+                                     WIDTH, HEIGHT);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
+    return framebuffer;
+}
+
+void resolve(GLuint framebuffer) {
+    if (framebuffer == 0) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, WIDTH, HEIGHT, 0, 0, WIDTH, HEIGHT, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace voidhop;
-    SDL_Window* window = argc == 3 ? openWindow(std::stoi(argv[1])) : nullptr;
+    SDL_Window* window = argc == 3 ? openWindow() : nullptr;
     if (!window) return std::fprintf(stderr, "the floor cannot start: %s\n", SDL_GetError()), 1;
     SDL_GL_SetSwapInterval(0);
     prepareTexturedScreen();
+    const GLuint framebuffer = prepareMultisampling(std::stoi(argv[1]));
+    if (glGetError() != GL_NO_ERROR) return std::fputs("the floor cannot multisample\n", stderr), 1;
 
     std::vector<double> frames;
     while (std::ssize(frames) < std::stoi(argv[2])) {
         frames.push_back(millisecondsFor([&] {
             glClear(GL_COLOR_BUFFER_BIT);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            resolve(framebuffer);
             SDL_GL_SwapWindow(window);
             glFinish();
         }));

@@ -6,12 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <thread>
 
 #include "Figures.h"
 #include "Probes.h"
-#include "game/model/ConfigModel.h"
 #include "harness/Folders.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Files.h"
@@ -72,7 +73,17 @@ struct Series {
     }
 };
 
+/// Over the last minute: how many processes wanted the machine's cores.
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string average;
+    file >> average;
+    return average;
+}
+
 void header() {
+    std::printf("load average %s, on %u cores\n", loadAverage().c_str(),
+                std::thread::hardware_concurrency());
     std::printf("%-50s %-4s %8s %8s %7s  %s\n", "", "", "game", "floor", "ratio", "goal");
 }
 
@@ -107,16 +118,45 @@ void reportStart() {
         title.ratio() <= 3);
 }
 
+/// How many samples a pixel each profile's scene takes, which its floor then takes too.
+std::map<std::string, int> samplesOfProfiles() {
+    std::map<std::string, int> samples;
+    for (const char* profile : PROFILES) {
+        samples[profile] = toInt(probe("antiAliasing", profile).at("samples"));
+    }
+    return samples;
+}
+
+/// The worst frame of every level at five zooms, and of every frame of the campaign.
+void reportDrawCalls(const Figures& busiest, const Figures& campaign) {
+    Series drawCalls;
+    drawCalls.add(std::max(busiest.at("drawCalls"), campaign.at("drawCalls")));
+    const char* const windows[] = {"", ", countdown", ", pause menu", ", level complete"};
+    const bool inCampaign = campaign.at("drawCalls") >= busiest.at("drawCalls");
+    const std::string where =
+        inCampaign ? "level " + std::to_string(toInt(campaign.at("drawCallsLevel"))) +
+                         windows[toInt(campaign.at("drawCallsWindow"))]
+                   : "at a zoom";
+    row("draw calls, at most, any frame (" + where + ")", "", drawCalls, "100",
+        drawCalls.median() <= 100);
+}
+
 void reportPairs() {
     const Figures busiest = probe("busiest");
+    const Figures campaign = probe("drawCalls");
     const int level = toInt(busiest.at("level"));
-    Series median, slowest, own, drawCalls, launch, editor;
-    drawCalls.add(busiest.at("drawCalls"));
+    const std::map<std::string, int> samples = samplesOfProfiles();
+    const int desktopSamples = samples.at(PROFILES[0]);
+    Series median, slowest, own, launch, editor;
     int editedLevel = 0;
     std::map<std::string, Series> peaks;
     std::vector<double> zooms;
     for (int i = 0; i < PAIRS; ++i) {
-        const Figures floor = measureFloor(toInt(ConfigModel::GPU_AA), FLOOR_FRAMES);
+        std::map<int, Figures> floors;
+        for (const auto& [profile, count] : samples) {
+            if (!floors.contains(count)) floors[count] = measureFloor(count, FLOOR_FRAMES);
+        }
+        const Figures& floor = floors.at(desktopSamples);
         const Figures frames = probe("frames", std::to_string(level));
         median.add(frames.at("median"), floor.at("median"));
         slowest.add(frames.at("slowest1Percent"), floor.at("slowest1Percent"));
@@ -124,8 +164,12 @@ void reportPairs() {
         zooms.push_back(frames.at("zoom"));
         for (const char* profile : PROFILES) {
             const Figures campaign = probe("campaign", profile);
-            peaks[profile].add(campaign.at("peakMemory"), floor.at("peakMemory"));
-            if (profile == PROFILES[0]) launch.add(campaign.at("launch"));
+            peaks[profile].add(campaign.at("peakMemory"),
+                               floors.at(samples.at(profile)).at("peakMemory"));
+            // The start of a bare window, just before, tells how fast the machine is just then.
+            if (profile == PROFILES[0]) {
+                launch.add(campaign.at("launch"), measureFloor(0, 1).at("firstFrameAt"));
+            }
         }
         const Figures edited = probe("editor");
         editor.add(edited.at("slowest1Percent"), floor.at("slowest1Percent"));
@@ -137,13 +181,18 @@ void reportPairs() {
     row("median frame, busiest: " + where, "ms", median, "2.5 × the floor", median.ratio() <= 2.5);
     row("  99 in 100 frames", "ms", slowest, "33 ms", slowest.median() <= 33);
     row("  world step and walk of both trees", "ms", own, "1 ms", own.median() <= 1);
-    row("draw calls, at most, any level and zoom", "", drawCalls, "100", drawCalls.median() <= 100);
-    row("launch to START, slowest level", "ms", launch, "300 ms", launch.median() <= 300);
+    reportDrawCalls(busiest, campaign);
+    row("launch to START, slowest level; floor: its first frame", "ms", launch, "300 ms",
+        launch.median() <= 300);
     const Series& desktop = peaks[PROFILES[0]];
     for (const char* profile : PROFILES) {
         const Series& peak = peaks[profile];
         const bool belowDesktop = profile == PROFILES[0] || peak.median() < desktop.median();
-        row("peak memory over the campaign, " + std::string(profile), "MiB", peak,
+        const int count = samples.at(profile);
+        const std::string multisampling =
+            count > 0 ? std::to_string(count) + "× multisampled" : "no multisampling";
+        row("peak memory over the campaign, " + std::string(profile) + ", " + multisampling, "MiB",
+            peak,
             text(peak.above()) + " above; at most 70" + (belowDesktop ? "" : ", not below desktop"),
             peak.above() <= 70 && belowDesktop);
     }
@@ -176,7 +225,7 @@ int main(int argc, char** argv) try {
     reportStart();
     reportPairs();
     if (argc > 1) reportSize(argv[1]);
-    std::puts("");
+    std::printf("load average %s\n\n", loadAverage().c_str());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 } catch (const std::exception& error) {

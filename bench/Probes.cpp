@@ -5,6 +5,7 @@
 
 #include "Figures.h"
 #include "game/Startup.h"
+#include "game/model/ConfigModel.h"
 #include "game/model/LevelModel.h"
 #include "game/resources/Assets.h"
 #include "harness/EditedGame.h"
@@ -12,6 +13,7 @@
 #include "platform/gpu/Scene.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/Painter.h"
+#include "support/logging/Logger.h"
 
 namespace voidhop {
 namespace {
@@ -154,38 +156,80 @@ Device deviceOf(std::string_view profile) {
             .language = "en"};
 }
 
-/// From the logo through every level, by way of the map.
-void probeCampaign(std::string_view profile) {
+/// The busiest frame that a probe has drawn so far, and what was on screen in it.
+class DrawCalls {
+public:
+    explicit DrawCalls(PlayedGame& game) : game_(game) {}
+
+    void count(int level) {
+        const int calls = game_.application().drawCalls();
+        if (calls <= most_) return;
+        most_ = calls;
+        level_ = level;
+        SceneWindows& windows = game_.windows();
+        const std::pair<const DisplayObject*, int> shown[] = {
+            {&windows.countdown, 1}, {&windows.pauseMenu, 2}, {&windows.completeMenu, 3}};
+        window_ = 0;
+        for (const auto& [window, code] : shown) {
+            if (Game::isShown(*window)) window_ = code;
+        }
+    }
+    void print() const {
+        printFigure("drawCalls", most_);
+        printFigure("drawCallsLevel", level_);
+        printFigure("drawCallsWindow", window_);
+    }
+
+private:
+    PlayedGame& game_;
+    int most_ = 0, level_ = 0;
+    /// 0 for none, 1 the countdown, 2 the pause menu, 3 the level-complete window.
+    int window_ = 0;
+};
+
+/// From the logo through every level, by way of the map, drawing one frame in `drawEvery`. When
+/// every frame is drawn, the pause menu also opens and closes once the countdown is over.
+void probeCampaign(std::string_view profile, int drawEvery) {
     PlayedGame game({.device = deviceOf(profile), .window = true});
     SDL_GL_SetSwapInterval(0);
-    // Drawing every frame would take an hour of play, and hold no more memory.
-    int frame = 0;
+    DrawCalls drawCalls(game);
+    int frame = 0, level = 0;
     const Connection drawing = game.stage().enterFrame.add([&] {
-        if (frame++ % 10 == 0) show(game.application());
+        if (frame++ % drawEvery != 0) return;
+        show(game.application());
+        if (level > 0) drawCalls.count(level);
     });
     game.wait(7);
     game.skipIntro();
 
     std::pair<double, int> slowestLaunch;
-    for (const int level : shippedLevels()) {
+    for (const int id : shippedLevels()) {
         game.wait(1);
         frame = 1;
         const double launch = millisecondsFor([&] {
-            game.launchLevel(level);
+            game.launchLevel(id);
             show(game.application());
         });
-        slowestLaunch = std::max(slowestLaunch, {launch, level});
+        level = id;
+        drawCalls.count(id);
+        slowestLaunch = std::max(slowestLaunch, {launch, id});
         game.pressStart();
-        if (!Pilot(game).fly(FlightPlan::ofLevel(level)).score) {
-            throw std::runtime_error("the plan of level " + std::to_string(level) +
-                                     " does not win");
+        if (drawEvery == 1) {
+            game.tap(*game.hud().pauseButton);
+            game.step(2);
+            game.tap(*game.hud().pauseButton);
+        }
+        if (!Pilot(game).fly(FlightPlan::ofLevel(id)).score) {
+            throw std::runtime_error("the plan of level " + std::to_string(id) + " does not win");
         }
         game.wait(1);
         game.pressKey(key::BACK);
+        level = 0;
     }
     printFigure("launch", slowestLaunch.first);
     printFigure("level", slowestLaunch.second);
     printFigure("peakMemory", peakMemoryMiB());
+    drawCalls.print();
 }
 
 /// The level with the most in its document, zoomed by a notch in every frame so that nothing
@@ -216,8 +260,16 @@ void runProbe(std::string_view name, std::string_view argument) {
     if (name == "start") return probeStart();
     if (name == "busiest") return probeBusiest();
     if (name == "frames") return probeFrames(level());
-    if (name == "campaign") return probeCampaign(argument);
+    // Drawing every frame would take as long as an hour of play, and hold no more memory.
+    if (name == "campaign") return probeCampaign(argument, 10);
+    if (name == "drawCalls") return probeCampaign("desktop", 1);
     if (name == "editor") return probeEditor();
+    if (name == "antiAliasing") {
+        Device::current() = deviceOf(argument);
+        Logger::setEnabled(false);
+        const ConfigModel profile;
+        return printFigure("samples", ConfigModel::GPU_AA);
+    }
     throw std::runtime_error("there is no probe " + std::string(name));
 }
 

@@ -129,6 +129,22 @@ TEST_F(DisplayList, Blends) {
     expectDrawn({{50, 50, 0xC080FF}, {150, 50, 0xA080C0}, {250, 50, 0x200040}});
 }
 
+TEST_F(DisplayList, APictureSharesACallPastWhatItDoesNotCoverAndStaysAboveWhatItDoes) {
+    // Two pieces of one chrome, each beside a label of its own.
+    const auto chrome = std::make_shared<BitmapData>(20, 20, OPAQUE | RED);
+    const auto label = [] { return std::make_shared<BitmapData>(20, 20, OPAQUE | GREEN); };
+    const std::shared_ptr<Bitmap> pieces[] = {stage.add<Bitmap>(chrome), stage.add<Bitmap>(label()),
+                                              stage.add<Bitmap>(chrome),
+                                              stage.add<Bitmap>(label())};
+    for (int i = 0; i < 4; ++i) pieces[i]->x = 30 * i;
+    expectDrawn({{5, 5, RED}, {35, 5, GREEN}, {65, 5, RED}, {95, 5, GREEN}});
+    EXPECT_EQ(app.drawCalls(), 3);
+
+    pieces[2]->x = 40;
+    expectDrawn({{35, 5, GREEN}, {45, 5, RED}, {55, 5, RED}, {65, 5, BLACK}});
+    EXPECT_EQ(app.drawCalls(), 4);
+}
+
 TEST_F(DisplayList, ACachedBitmapIsOneDrawAndFollowsChanges) {
     const auto group = stage.add<Sprite>();
     group->cacheAsBitmap = true;

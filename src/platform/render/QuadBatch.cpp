@@ -103,37 +103,78 @@ void QuadBatch::add(const std::shared_ptr<GlTexture>& texture, const PaintedQuad
     for (Point& corner : corners) corner = toGl.apply(corner);
     if (!mayShow(corners)) return;
 
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Point corner : corners) box = box.united({corner.x, corner.y, corner.x, corner.y});
     const BlendMode blend = state.blend == BlendMode::Add ? BlendMode::Normal : state.blend;
-    if (texture != texture_ || blend != blend_) flush();
-    texture_ = texture;
-    blend_ = blend;
+    Batch& batch = batchFor(texture, blend, box);
 
     const auto color = vertexColor(quad.color, state);
-    translucent_ |= color[3] != 255;
+    batch.translucent |= color[3] != 255;
     for (const int i : {0, 1, 2, 2, 1, 3}) {
-        vertices_.push_back({static_cast<float>(corners[i].x), static_cast<float>(corners[i].y),
-                             static_cast<float>(quad.texCoords[i].x),
-                             static_cast<float>(quad.texCoords[i].y), color});
+        batch.vertices.push_back({static_cast<float>(corners[i].x),
+                                  static_cast<float>(corners[i].y),
+                                  static_cast<float>(quad.texCoords[i].x),
+                                  static_cast<float>(quad.texCoords[i].y), color});
     }
+    batch.bounds = batch.quads.empty() ? box : batch.bounds.united(box);
+    batch.quads.push_back(box);
+}
+
+QuadBatch::Box QuadBatch::Box::united(const Box& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+bool QuadBatch::Batch::overlaps(const Box& quad) const {
+    return bounds.overlaps(quad) &&
+           std::ranges::any_of(quads, [&](const Box& other) { return other.overlaps(quad); });
+}
+
+QuadBatch::Batch& QuadBatch::batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend,
+                                      const Box& quad) {
+    // The quad must stay above everything that it covers, so it can go back only as far as the
+    // first batch in its way.
+    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
+        if (batch->texture == texture && batch->blend == blend) return *batch;
+        if (batch->overlaps(quad)) break;
+    }
+    if (spare_.empty()) {
+        batches_.emplace_back();
+    } else {
+        batches_.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+    }
+    Batch& batch = batches_.back();
+    batch.texture = texture;
+    batch.blend = blend;
+    return batch;
 }
 
 void QuadBatch::flush() {
-    if (!vertices_.empty() && (!texture_ || texture_->upload())) {
-        if (texture_) texture_->bind();
-        glUseProgram(program());
-        applyBlend();
-        glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(Vertex), vertices_.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-        ++drawCalls_;
+    for (Batch& batch : batches_) {
+        draw(batch);
+        batch.texture.reset();
+        batch.translucent = false;
+        batch.vertices.clear();
+        batch.quads.clear();
+        spare_.push_back(std::move(batch));
     }
-    vertices_.clear();
-    texture_.reset();
-    translucent_ = false;
+    batches_.clear();
 }
 
-unsigned QuadBatch::program() {
-    if (!texture_) return plainProgram_;
+void QuadBatch::draw(Batch& batch) {
+    if (batch.vertices.empty() || (batch.texture && !batch.texture->upload())) return;
+    if (batch.texture) batch.texture->bind();
+    glUseProgram(program(batch));
+    applyBlend(batch);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch.vertices) * sizeof(Vertex),
+                 batch.vertices.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    ++drawCalls_;
+}
+
+unsigned QuadBatch::program(const Batch& batch) {
+    if (!batch.texture) return plainProgram_;
     if (!cutOut_) return texturedProgram_;
     // Hardly any mask is a picture, so this one is not worth holding up the start for.
     if (!cutOutProgram_)
@@ -141,13 +182,14 @@ unsigned QuadBatch::program() {
     return cutOutProgram_;
 }
 
-void QuadBatch::applyBlend() const {
-    if (blend_ == BlendMode::Normal && !translucent_ && (!texture_ || texture_->opaque())) {
+void QuadBatch::applyBlend(const Batch& batch) const {
+    if (batch.blend == BlendMode::Normal && !batch.translucent &&
+        (!batch.texture || batch.texture->opaque())) {
         return glDisable(GL_BLEND);
     }
     glEnable(GL_BLEND);
-    glBlendFunc(blend_ == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE,
-                blend_ == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(batch.blend == BlendMode::Multiply ? GL_DST_COLOR : GL_ONE,
+                batch.blend == BlendMode::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void QuadBatch::setCutOut(bool on) {

@@ -6,7 +6,12 @@
 
 namespace voidhop {
 
-/// Gathers quads for as long as they share a texture and a blend mode, and draws them in one call.
+/// Gathers quads that share a texture and a blend mode, and draws each such batch in one call.
+///
+/// A quad may join an earlier batch of its texture, past batches of other textures, when it
+/// overlaps none of their quads: only the order of pixels that no two quads share changes, so the
+/// picture stays the same. That is how the pieces of a window, one picture of chrome under many
+/// labels, come to share a call.
 class QuadBatch {
 public:
     /// Needs the GL context, and throws `std::runtime_error` if its shaders do not compile.
@@ -20,6 +25,7 @@ public:
     /// Quads that are off the target are left out.
     void add(const std::shared_ptr<GlTexture>& texture, const PaintedQuad& quad,
              const PaintState& state);
+    /// Draws every batch that is waiting.
     void flush();
 
     /// While on, transparent pixels are not drawn at all, so that they leave the stencil alone.
@@ -32,14 +38,35 @@ private:
         float x, y, u, v;
         std::array<std::uint8_t, 4> color;
     };
+    /// In GL's coordinates.
+    struct Box {
+        double left, top, right, bottom;
+        bool overlaps(const Box& other) const {
+            return left < other.right && other.left < right && top < other.bottom &&
+                   other.top < bottom;
+        }
+        Box united(const Box& other) const;
+    };
+    struct Batch {
+        std::shared_ptr<GlTexture> texture;
+        BlendMode blend = BlendMode::Normal;
+        bool translucent = false;
+        std::vector<Vertex> vertices;
+        std::vector<Box> quads;
+        Box bounds;
 
-    unsigned program();
-    void applyBlend() const;
+        bool overlaps(const Box& quad) const;
+    };
 
-    std::vector<Vertex> vertices_;
-    std::shared_ptr<GlTexture> texture_;
-    BlendMode blend_ = BlendMode::Normal;
-    bool translucent_ = false;
+    /// The batch that a quad of this texture and blend may join, or a new one at the end.
+    Batch& batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend, const Box& quad);
+    void draw(Batch& batch);
+    unsigned program(const Batch& batch);
+    void applyBlend(const Batch& batch) const;
+
+    std::vector<Batch> batches_;
+    /// Batches already drawn, kept for their vectors' room.
+    std::vector<Batch> spare_;
     bool cutOut_ = false;
     Point size_;
     int drawCalls_ = 0;
