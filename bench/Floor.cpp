@@ -1,13 +1,17 @@
 // The least that any game could cost: a bare window with the game's GL settings that clears, draws
 // one full-screen texture and swaps. Usage: voidhop-bench-floor SAMPLES FRAMES
 //
-// With SAMPLES above 0 it multisamples as the game does: the window itself is plain, and each frame
-// is drawn into one multisampled colour buffer of the window's format and resolved into it.
+// With SAMPLES above 0 it multisamples with the game's own target: the window itself is plain, and
+// each frame is drawn into one multisampled colour buffer of the window's format and resolved into
+// it.
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <optional>
+
 #include "Figures.h"
+#include "platform/render/MultisampleTarget.h"
 
 namespace {
 
@@ -54,29 +58,6 @@ void prepareTexturedScreen() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-/// The framebuffer to draw into: the window's own, or one of `samples` samples a pixel.
-GLuint prepareMultisampling(int samples) {
-    if (samples == 0) return 0;
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    GLuint colors = 0, framebuffer = 0;
-    glGenRenderbuffers(1, &colors);
-    glBindRenderbuffer(GL_RENDERBUFFER, colors);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8,
-                                     WIDTH, HEIGHT);
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors);
-    return framebuffer;
-}
-
-void resolve(GLuint framebuffer) {
-    if (framebuffer == 0) return;
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, WIDTH, HEIGHT, 0, 0, WIDTH, HEIGHT, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,15 +66,20 @@ int main(int argc, char** argv) {
     if (!window) return std::fprintf(stderr, "the floor cannot start: %s\n", SDL_GetError()), 1;
     SDL_GL_SetSwapInterval(0);
     prepareTexturedScreen();
-    const GLuint framebuffer = prepareMultisampling(std::stoi(argv[1]));
-    if (glGetError() != GL_NO_ERROR) return std::fputs("the floor cannot multisample\n", stderr), 1;
+    std::optional<MultisampleTarget> multisampled;
+    if (const int samples = std::stoi(argv[1]); samples > 0) {
+        multisampled.emplace(WIDTH, HEIGHT, samples);
+        // The game would then draw without, and a floor that did so too would measure nothing.
+        if (!multisampled->usable()) return std::fputs("the floor cannot multisample\n", stderr), 1;
+    }
 
     std::vector<double> frames;
     while (std::ssize(frames) < std::stoi(argv[2])) {
         frames.push_back(millisecondsFor([&] {
+            if (multisampled) multisampled->bind();
             glClear(GL_COLOR_BUFFER_BIT);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-            resolve(framebuffer);
+            if (multisampled) multisampled->resolve();
             SDL_GL_SwapWindow(window);
             glFinish();
         }));
@@ -102,5 +88,6 @@ int main(int argc, char** argv) {
     printFigure("median", percentile(frames, 50));
     printFigure("slowest1Percent", percentile(frames, 99));
     printFigure("peakMemory", peakMemoryMiB());
+    multisampled.reset();  // While the context lasts.
     SDL_Quit();
 }

@@ -14,6 +14,8 @@ public:
         return width == width_ && height == height_ && samples == samples_;
     }
 
+    /// Whether the driver takes the pair; where it does not, drawing stays on the window.
+    bool usable() const { return usable_; }
     /// Leaves drawing on the window where the driver cannot do it.
     void bind() const;
     /// Copies the picture to the window, and directs drawing there again.
