@@ -4,7 +4,7 @@
 
 #include <fcntl.h>
 
-#include <array>
+#include <span>
 
 #include "harness/WireBytes.h"
 #include "platform/core/ByteBuffer.h"
@@ -47,12 +47,16 @@ TEST(ByteBuffer, WritingLeavesThoseWhoShareItsBytesAlone) {
     EXPECT_EQ(asText(piece.bytes()), "bx");
 }
 
-/// As the files built into the program are.
-alignas(1 << 16) constexpr auto READ_ONLY_BYTES = [] {
-    std::array<std::uint8_t, 4 << 16> bytes{};
-    bytes.fill('r');
-    return bytes;
-}();
+/// Built into the program as its own files are, and alone on the largest page that the system may
+/// map a file's bytes with: were other bytes on that page, a read of theirs would map ours again.
+constexpr std::size_t READ_ONLY_SIZE = 2 << 20;
+extern "C" const std::uint8_t voidhop_test_read_only_bytes[READ_ONLY_SIZE];
+asm(".pushsection .rodata\n"
+    ".balign 0x200000\n"
+    "voidhop_test_read_only_bytes: .fill 0x200000, 1, 0x72\n"  // 'r'
+    ".balign 0x200000\n"
+    ".popsection\n");
+const std::span<const std::uint8_t, READ_ONLY_SIZE> READ_ONLY_BYTES(voidhop_test_read_only_bytes);
 
 /// Whether this process has the page in its memory now.
 bool isMapped(const void* address) {
