@@ -27,11 +27,22 @@ public:
              const PaintState& state);
     /// Draws every batch that is waiting.
     void flush();
+    /// To be called before a texture's state changes. The change then reaches only the quads that
+    /// it would reach if every batch were drawn as soon as a quad of another kind came: the run of
+    /// quads still open, if it is the texture's, and those added after.
+    void beforeChangeOf(const GlTexture& texture);
+
+    /// On by default; off, a quad joins only the batch just before it.
+    void setMerging(bool on) { merging_ = on; }
 
     /// While on, transparent pixels are not drawn at all, so that they leave the stencil alone.
     void setCutOut(bool on);
 
     int drawCalls() const { return drawCalls_; }
+
+    /// How many boxes a quad may test on its way back to a batch that it joins, a batch's own box
+    /// counting as one: a bound on what a frame of many small batches costs.
+    static constexpr int LOOK_BACK_BOXES = 64;
 
 private:
     struct Vertex {
@@ -55,11 +66,25 @@ private:
         std::vector<Box> quads;
         Box bounds;
 
-        bool overlaps(const Box& quad) const;
+        /// True as well where it cannot tell within the budget, which each box tested takes one of.
+        bool mayOverlap(const Box& quad, int& budget) const;
+    };
+    /// The quads of one texture and blend added since another kind came, in the batches that hold
+    /// them: from `first` on in the first, all of any later one.
+    struct RunPart {
+        std::size_t batch, first;
+    };
+    struct Run {
+        const GlTexture* texture = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        std::vector<RunPart> parts;
     };
 
-    /// The batch that a quad of this texture and blend may join, or a new one at the end.
-    Batch& batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend, const Box& quad);
+    /// The index of the batch that a quad of this texture and blend may join, or of a new one at
+    /// the end.
+    std::size_t batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend,
+                         const Box& quad);
+    static bool translucentIn(const std::vector<Vertex>& vertices);
     void draw(Batch& batch);
     unsigned program(const Batch& batch);
     void applyBlend(const Batch& batch) const;
@@ -67,6 +92,8 @@ private:
     std::vector<Batch> batches_;
     /// Batches already drawn, kept for their vectors' room.
     std::vector<Batch> spare_;
+    Run run_;
+    bool merging_ = true;
     bool cutOut_ = false;
     Point size_;
     int drawCalls_ = 0;
