@@ -144,7 +144,8 @@ void reportDrawCalls(const Figures& busiest, const Figures& campaign) {
 /// Frames drawn with merged draw calls and without, in turns, on the busiest frame of the game and
 /// on one made to be the worst for merging. Each ratio is the median of the pairs' ratios.
 void reportMerging(int level) {
-    const Figures merging = probe("merging", std::to_string(level));
+    Figures merging = probe("merging", std::to_string(level));
+    merging.merge(probe("mergingWorst"));
     const auto pairRow = [&](const std::string& frame, const std::string& what) {
         std::printf("%-50s %-4s %8.2f %8.2f %6.2f×  %-28s %s\n", what.c_str(), "ms",
                     merging.at(frame + "Merged"), merging.at(frame + "Unmerged"),

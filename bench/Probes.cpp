@@ -292,42 +292,44 @@ int quadsOnScreen(PlayedGame& game) {
     return static_cast<int>(painter.corners.size() / 4);
 }
 
-/// What merging costs on the frame of the game with the most quads, and on a frame made to be its
-/// worst: 8,000 small pictures that cover nothing, every other one the same picture. The frames
-/// with the most quads are those of the level with the most draw calls, under its level-complete
-/// window, and of any level in flight at one of the zooms.
+/// What merging costs on the frame of the game with the most quads: that of the level with the most
+/// draw calls under its level-complete window, or of any level in flight at one of the zooms.
 void probeMerging(int windowLevel) {
-    {
-        PlayedGame game({.window = true});
-        SDL_GL_SetSwapInterval(0);
-        std::tuple<int, int, double> busiest;
-        for (const int level : shippedLevels()) {
-            Burn burn(game, level);
-            for (const double zoom : ZOOMS) {
-                burn.run(zoom, 1);
-                busiest = std::max(busiest, {quadsOnScreen(game), level, zoom});
-            }
-        }
-        game.input().releaseAll();
-        game.pressKey(key::BACK);
-        game.startLevel(windowLevel);
-        if (!Pilot(game).fly(FlightPlan::ofLevel(windowLevel)).score) {
-            throw std::runtime_error("the plan of level " + std::to_string(windowLevel) +
-                                     " does not win");
-        }
-        game.wait(1);
-        const int underWindow = quadsOnScreen(game);
-        if (underWindow < std::get<0>(busiest)) {
-            const auto [quads, level, zoom] = busiest;
-            Burn burn(game, level);
+    PlayedGame game({.window = true});
+    SDL_GL_SetSwapInterval(0);
+    std::tuple<int, int, double> busiest;
+    for (const int level : shippedLevels()) {
+        Burn burn(game, level);
+        for (const double zoom : ZOOMS) {
             burn.run(zoom, 1);
+            busiest = std::max(busiest, {quadsOnScreen(game), level, zoom});
         }
-        const auto [quads, level, zoom] = std::max(busiest, {underWindow, windowLevel, 0});
-        printFigure("busiestQuads", quads);
-        printFigure("busiestLevel", level);
-        printFigure("busiestZoom", zoom);
-        timeMerging(game.application(), "busiest", 201);
     }
+    game.input().releaseAll();
+    game.pressKey(key::BACK);
+    game.startLevel(windowLevel);
+    if (!Pilot(game).fly(FlightPlan::ofLevel(windowLevel)).score) {
+        throw std::runtime_error("the plan of level " + std::to_string(windowLevel) +
+                                 " does not win");
+    }
+    game.wait(1);
+    const int underWindow = quadsOnScreen(game);
+    if (underWindow < std::get<0>(busiest)) {
+        const auto [quads, level, zoom] = busiest;
+        Burn burn(game, level);
+        burn.run(zoom, 1);
+    }
+    const auto [quads, level, zoom] = std::max(busiest, {underWindow, windowLevel, 0});
+    printFigure("busiestQuads", quads);
+    printFigure("busiestLevel", level);
+    printFigure("busiestZoom", zoom);
+    timeMerging(game.application(), "busiest", 201);
+}
+
+/// What merging costs on a frame made to be its worst: 8,000 small pictures that cover nothing,
+/// every other one the same picture. A probe of its own, since a second window in one
+/// process is not always granted.
+void probeMergingWorst() {
     Application application;
     application.openWindow("merging");
     SDL_GL_SetSwapInterval(0);
@@ -354,6 +356,7 @@ void runProbe(std::string_view name, std::string_view argument) {
     if (name == "drawCalls") return probeCampaign("desktop", 1);
     if (name == "editor") return probeEditor();
     if (name == "merging") return probeMerging(level());
+    if (name == "mergingWorst") return probeMergingWorst();
     if (name == "antiAliasing") {
         Device::current() = deviceOf(argument);
         Logger::setEnabled(false);

@@ -11,7 +11,8 @@ namespace voidhop {
 /// A quad may join an earlier batch of its texture, past batches of other textures, when it
 /// overlaps none of their quads: only the order of pixels that no two quads share changes, so the
 /// picture stays the same. That is how the pieces of a window, one picture of chrome under many
-/// labels, come to share a call.
+/// labels, come to share a call. It looks back only so far, so that a frame of many pictures costs
+/// little more than it would unmerged.
 class QuadBatch {
 public:
     /// Needs the GL context, and throws `std::runtime_error` if its shaders do not compile.
@@ -42,7 +43,7 @@ public:
 
     /// How many boxes a quad may test on its way back to a batch that it joins, a batch's own box
     /// counting as one: a bound on what a frame of many small batches costs.
-    static constexpr int LOOK_BACK_BOXES = 64;
+    static constexpr int LOOK_BACK_BOXES = 128;
 
 private:
     struct Vertex {
