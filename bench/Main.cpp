@@ -157,8 +157,8 @@ void reportMerging(int level) {
         return std::to_string(toInt(merging.at(frame + "Calls"))) + " calls, not " +
                std::to_string(toInt(merging.at(frame + "CallsUnmerged")));
     };
-    pairRow("busiest", "merged draw calls; floor: unmerged");
-    std::printf("  level %d, %d quads, %s\n", toInt(merging.at("busiestLevel")),
+    pairRow("busiest", "merged draw calls, busiest frame; floor: unmerged");
+    std::printf("  level %d, %d quads in both trees, %s\n", toInt(merging.at("busiestLevel")),
                 toInt(merging.at("busiestQuads")), calls("busiest").c_str());
     pairRow("worst", "  8,000 quads in 4,001 pictures, merged");
     std::printf("  %s\n", calls("worst").c_str());
