@@ -141,6 +141,29 @@ void reportDrawCalls(const Figures& busiest, const Figures& campaign) {
         drawCalls.median() <= 100);
 }
 
+/// Frames drawn with merged draw calls and without, in turns, on the busiest frame of the game and
+/// on one made to be the worst for merging. Each ratio is the median of the pairs' ratios.
+void reportMerging(int level) {
+    Figures merging = probe("merging", std::to_string(level));
+    merging.merge(probe("mergingWorst"));
+    const auto pairRow = [&](const std::string& frame, const std::string& what) {
+        std::printf("%-50s %-4s %8.2f %8.2f %6.2f×  %-28s %s\n", what.c_str(), "ms",
+                    merging.at(frame + "Merged"), merging.at(frame + "Unmerged"),
+                    merging.at(frame + "Ratio"), "1.1 × unmerged",
+                    merging.at(frame + "Ratio") <= 1.1 ? "met" : "MISSED");
+        std::fflush(stdout);
+    };
+    const auto calls = [&](const std::string& frame) {
+        return std::to_string(toInt(merging.at(frame + "Calls"))) + " calls, not " +
+               std::to_string(toInt(merging.at(frame + "CallsUnmerged")));
+    };
+    pairRow("busiest", "merged draw calls, busiest frame; floor: unmerged");
+    std::printf("  level %d, %d quads in both trees, %s\n", toInt(merging.at("busiestLevel")),
+                toInt(merging.at("busiestQuads")), calls("busiest").c_str());
+    pairRow("worst", "  8,000 quads in 4,001 pictures, merged");
+    std::printf("  %s\n", calls("worst").c_str());
+}
+
 void reportPairs() {
     const Figures busiest = probe("busiest");
     const Figures campaign = probe("drawCalls");
@@ -182,6 +205,7 @@ void reportPairs() {
     row("  99 in 100 frames", "ms", slowest, "33 ms", slowest.median() <= 33);
     row("  world step and walk of both trees", "ms", own, "1 ms", own.median() <= 1);
     reportDrawCalls(busiest, campaign);
+    reportMerging(toInt(campaign.at("drawCallsLevel")));
     row("launch to START, slowest level; floor: its first frame", "ms", launch, "300 ms",
         launch.median() <= 300);
     const Series& desktop = peaks[PROFILES[0]];

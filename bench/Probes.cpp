@@ -10,6 +10,7 @@
 #include "game/resources/Assets.h"
 #include "harness/EditedGame.h"
 #include "pilot/Pilot.h"
+#include "platform/display/Bitmap.h"
 #include "platform/gpu/Scene.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/Painter.h"
@@ -253,6 +254,96 @@ void probeEditor() {
     printFigure("slowest1Percent", percentile(frames, 99));
 }
 
+/// The time that merging draw calls adds to a frame, drawn again and again with merging on and off
+/// in turns, one first and then the other, so that both see the machine as it is at that moment.
+void timeMerging(Application& application, const char* name, int pairs) {
+    int calls[2] = {};
+    const auto frame = [&](bool merging) {
+        application.setDrawCallMerging(merging);
+        const double ms = millisecondsFor([&] { show(application); });
+        calls[merging] = application.drawCalls();
+        return ms;
+    };
+    frame(true);
+    frame(false);
+    std::vector<double> merged, unmerged, more, ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const bool mergedFirst = pair % 2 == 1;
+        const double first = frame(mergedFirst), second = frame(!mergedFirst);
+        merged.push_back(mergedFirst ? first : second);
+        unmerged.push_back(mergedFirst ? second : first);
+        more.push_back(merged.back() - unmerged.back());
+        ratios.push_back(merged.back() / unmerged.back());
+    }
+    application.setDrawCallMerging(true);
+    const std::string prefix(name);
+    printFigure((prefix + "CallsUnmerged").c_str(), calls[0]);
+    printFigure((prefix + "Calls").c_str(), calls[1]);
+    printFigure((prefix + "Merged").c_str(), percentile(merged, 50));
+    printFigure((prefix + "Unmerged").c_str(), percentile(unmerged, 50));
+    printFigure((prefix + "MsMore").c_str(), percentile(more, 50));
+    printFigure((prefix + "Ratio").c_str(), percentile(ratios, 50));
+}
+
+int quadsOnScreen(PlayedGame& game) {
+    DryPainter painter;
+    painter.paintChild(*gpu::Scene::current()->root(), {});
+    painter.paintChild(game.stage(), {});
+    return static_cast<int>(painter.corners.size() / 4);
+}
+
+/// What merging costs on the frame of the game with the most quads: that of the level with the most
+/// draw calls under its level-complete window, or of any level in flight at one of the zooms.
+void probeMerging(int windowLevel) {
+    PlayedGame game({.window = true});
+    SDL_GL_SetSwapInterval(0);
+    std::tuple<int, int, double> busiest;
+    for (const int level : shippedLevels()) {
+        Burn burn(game, level);
+        for (const double zoom : ZOOMS) {
+            burn.run(zoom, 1);
+            busiest = std::max(busiest, {quadsOnScreen(game), level, zoom});
+        }
+    }
+    game.input().releaseAll();
+    game.pressKey(key::BACK);
+    game.startLevel(windowLevel);
+    if (!Pilot(game).fly(FlightPlan::ofLevel(windowLevel)).score) {
+        throw std::runtime_error("the plan of level " + std::to_string(windowLevel) +
+                                 " does not win");
+    }
+    game.wait(1);
+    const int underWindow = quadsOnScreen(game);
+    if (underWindow < std::get<0>(busiest)) {
+        const auto [quads, level, zoom] = busiest;
+        Burn burn(game, level);
+        burn.run(zoom, 1);
+    }
+    const auto [quads, level, zoom] = std::max(busiest, {underWindow, windowLevel, 0});
+    printFigure("busiestQuads", quads);
+    printFigure("busiestLevel", level);
+    printFigure("busiestZoom", zoom);
+    timeMerging(game.application(), "busiest", 201);
+}
+
+/// What merging costs on a frame made to be its worst: 8,000 small pictures that cover nothing,
+/// every other one the same picture. A probe of its own, since a second window in one
+/// process is not always granted.
+void probeMergingWorst() {
+    Application application;
+    application.openWindow("merging");
+    SDL_GL_SetSwapInterval(0);
+    const auto shared = std::make_shared<BitmapData>(6, 6, 0xFFFF0000);
+    constexpr int QUADS = 8000, COLUMNS = 128, CELL = 8;
+    for (int i = 0; i < QUADS; ++i) {
+        const auto picture = i % 2 == 0 ? shared : std::make_shared<BitmapData>(6, 6, 0xFF00FF00);
+        const auto bitmap = application.stage().add<Bitmap>(picture);
+        bitmap->x = i % COLUMNS * CELL;
+        bitmap->y = i / COLUMNS * CELL;
+    }
+    timeMerging(application, "worst", 21);
+}
+
 }  // namespace
 
 void runProbe(std::string_view name, std::string_view argument) {
@@ -264,6 +355,8 @@ void runProbe(std::string_view name, std::string_view argument) {
     if (name == "campaign") return probeCampaign(argument, 10);
     if (name == "drawCalls") return probeCampaign("desktop", 1);
     if (name == "editor") return probeEditor();
+    if (name == "merging") return probeMerging(level());
+    if (name == "mergingWorst") return probeMergingWorst();
     if (name == "antiAliasing") {
         Device::current() = deviceOf(argument);
         Logger::setEnabled(false);

@@ -12,6 +12,7 @@
 #include "platform/gpu/ParticleSystem.h"
 #include "platform/gpu/Scene.h"
 #include "platform/library/ClipDescription.h"
+#include "platform/render/QuadBatch.h"
 #include "platform/render/ScreenLayout.h"
 #include "platform/storage/Files.h"
 
@@ -143,6 +144,51 @@ TEST_F(DisplayList, APictureSharesACallPastWhatItDoesNotCoverAndStaysAboveWhatIt
     pieces[2]->x = 40;
     expectDrawn({{35, 5, GREEN}, {45, 5, RED}, {55, 5, RED}, {65, 5, BLACK}});
     EXPECT_EQ(app.drawCalls(), 4);
+}
+
+TEST_F(DisplayList, MipmapsTurnedOnReachOnlyTheCallsThatDrawnOneByOneWouldHaveWaitedForThem) {
+    // Fine stripes, drawn twice at just under half size, a label between, and then small enough
+    // to want mipmaps. Drawn one call at a time, the first had gone out before they came on.
+    std::shared_ptr<BitmapData> pictures[2];
+    for (const bool merging : {false, true}) {
+        app.setDrawCallMerging(merging);
+        stage.removeChildren();
+        BitmapData stripes(64, 64, OPAQUE | RED);
+        for (double x = 0; x < 64; x += 2) stripes.fillRect({x, 0, 1, 64}, OPAQUE | GREEN);
+        const auto picture = std::make_shared<BitmapData>(stripes);
+        const std::pair<double, double> places[] = {{0, 0.45}, {80, 0.45}, {160, 0.1}};
+        for (const auto& [x, scale] : places) {
+            const auto shown = stage.add<Bitmap>(picture);
+            shown->x = x;
+            shown->setScale(scale);
+            if (x == 0) stage.add<Bitmap>(std::make_shared<BitmapData>(halves(20)))->x = 40;
+        }
+        pictures[merging] = app.screenshot();
+    }
+    for (int x = 0; x < 200; ++x) {
+        for (int y = 0; y < 30; ++y) {
+            ASSERT_EQ(pictures[0]->pixel(x, y), pictures[1]->pixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(DisplayList, APictureLooksBackForItsCallOnlySoFar) {
+    // A picture, many labels beside it, and the picture again after them: within reach, the two
+    // share a call; one label more, and the second takes a call of its own.
+    const auto chrome = std::make_shared<BitmapData>(4, 4, OPAQUE | RED);
+    for (const int labels : {QuadBatch::LOOK_BACK_BOXES, QuadBatch::LOOK_BACK_BOXES + 1}) {
+        stage.removeChildren();
+        stage.add<Bitmap>(chrome);
+        for (int i = 1; i <= labels + 1; ++i) {
+            const bool last = i == labels + 1;
+            const auto piece = stage.add<Bitmap>(
+                last ? chrome : std::make_shared<BitmapData>(4, 4, OPAQUE | GREEN));
+            piece->x = 5 * (i % 200);
+            piece->y = 5 * (i / 200);
+        }
+        expectDrawn({{1, 1, RED}, {6, 1, GREEN}, {5 * (labels + 1) + 1, 1, RED}});
+        EXPECT_EQ(app.drawCalls(), labels + (labels > QuadBatch::LOOK_BACK_BOXES ? 2 : 1));
+    }
 }
 
 TEST_F(DisplayList, ACachedBitmapIsOneDrawAndFollowsChanges) {

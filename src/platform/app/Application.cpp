@@ -90,4 +90,8 @@ int Application::drawCalls() const {
     return renderer_ ? renderer_->drawCalls() : 0;
 }
 
+void Application::setDrawCallMerging(bool on) {
+    if (renderer_) renderer_->setDrawCallMerging(on);
+}
+
 }  // namespace voidhop

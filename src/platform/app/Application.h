@@ -45,6 +45,9 @@ public:
 
     /// GL draw calls of the last frame drawn.
     int drawCalls() const;
+    /// On by default. Off, a picture never joins a draw call past another one, which is the
+    /// picture and the cost that the merged calls are measured against.
+    void setDrawCallMerging(bool on);
 
 private:
     /// Sleeps until the next frame is due, and gives its length.

@@ -106,7 +106,15 @@ void QuadBatch::add(const std::shared_ptr<GlTexture>& texture, const PaintedQuad
     Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const Point corner : corners) box = box.united({corner.x, corner.y, corner.x, corner.y});
     const BlendMode blend = state.blend == BlendMode::Add ? BlendMode::Normal : state.blend;
-    Batch& batch = batchFor(texture, blend, box);
+    const std::size_t index = batchFor(texture, blend, box);
+    Batch& batch = batches_[index];
+
+    if (run_.texture != texture.get() || run_.blend != blend || run_.parts.empty()) {
+        run_ = {texture.get(), blend, {}};
+    }
+    if (run_.parts.empty() || run_.parts.back().batch != index) {
+        run_.parts.push_back({index, batch.quads.size()});
+    }
 
     const auto color = vertexColor(quad.color, state);
     batch.translucent |= color[3] != 255;
@@ -125,18 +133,33 @@ QuadBatch::Box QuadBatch::Box::united(const Box& other) const {
             std::max(bottom, other.bottom)};
 }
 
-bool QuadBatch::Batch::overlaps(const Box& quad) const {
-    return bounds.overlaps(quad) &&
-           std::ranges::any_of(quads, [&](const Box& other) { return other.overlaps(quad); });
+bool QuadBatch::Batch::mayOverlap(const Box& quad, int& budget) const {
+    if (--budget < 0) return true;
+    if (!bounds.overlaps(quad)) return false;
+    for (const Box& other : quads) {
+        if (--budget < 0 || other.overlaps(quad)) return true;
+    }
+    return false;
 }
 
-QuadBatch::Batch& QuadBatch::batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend,
-                                      const Box& quad) {
-    // The quad must stay above everything that it covers, so it can go back only as far as the
-    // first batch in its way.
-    for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        if (batch->texture == texture && batch->blend == blend) return *batch;
-        if (batch->overlaps(quad)) break;
+std::size_t QuadBatch::batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend,
+                                const Box& quad) {
+    const auto joins = [&](const Batch& batch) {
+        return batch.texture == texture && batch.blend == blend;
+    };
+    if (!merging_) {
+        if (!batches_.empty() && joins(batches_.back())) return batches_.size() - 1;
+        flush();
+    } else {
+        // The quad must stay above everything that it covers, so it can go back only as far as
+        // the first batch in its way. The search tests a fixed number of boxes at most, so that a
+        // frame of many small batches costs little more than unmerged; a quad that finds no batch
+        // within them takes one of its own, which is never wrong, only less merged.
+        int budget = LOOK_BACK_BOXES;
+        for (std::size_t index = batches_.size(); index-- > 0;) {
+            if (joins(batches_[index])) return index;
+            if (batches_[index].mayOverlap(quad, budget)) break;
+        }
     }
     if (spare_.empty()) {
         batches_.emplace_back();
@@ -147,7 +170,54 @@ QuadBatch::Batch& QuadBatch::batchFor(const std::shared_ptr<GlTexture>& texture,
     Batch& batch = batches_.back();
     batch.texture = texture;
     batch.blend = blend;
-    return batch;
+    return batches_.size() - 1;
+}
+
+void QuadBatch::beforeChangeOf(const GlTexture& texture) {
+    // Unmerged, whatever of the texture waits is the open run.
+    if (!merging_) return;
+    const bool runOfIt = run_.texture == &texture && !run_.parts.empty();
+    std::size_t waiting = 0, inRun = 0;
+    for (const Batch& batch : batches_) {
+        if (batch.texture.get() == &texture) waiting += batch.quads.size();
+    }
+    if (runOfIt) {
+        for (const RunPart& part : run_.parts)
+            inRun += batches_[part.batch].quads.size() - part.first;
+    }
+    if (waiting == inRun) return;
+
+    // Drawn without merging, the run would have waited for the change and the quads before it
+    // would not. So the run steps aside while everything else is drawn, and then waits alone. It
+    // covers nothing drawn after it, being the latest of all.
+    Batch run;
+    if (runOfIt) {
+        run.texture = batches_[run_.parts.front().batch].texture;
+        run.blend = run_.blend;
+        for (const RunPart& part : run_.parts) {
+            Batch& batch = batches_[part.batch];
+            const auto firstVertex =
+                batch.vertices.begin() + static_cast<std::ptrdiff_t>(6 * part.first);
+            run.vertices.insert(run.vertices.end(), firstVertex, batch.vertices.end());
+            batch.vertices.erase(firstVertex, batch.vertices.end());
+            const auto firstQuad = batch.quads.begin() + static_cast<std::ptrdiff_t>(part.first);
+            run.quads.insert(run.quads.end(), firstQuad, batch.quads.end());
+            batch.quads.erase(firstQuad, batch.quads.end());
+            batch.translucent = translucentIn(batch.vertices);
+        }
+    }
+    flush();
+    if (!runOfIt) return;
+    run.translucent = translucentIn(run.vertices);
+    run.bounds = run.quads.front();
+    for (const Box& quad : run.quads) run.bounds = run.bounds.united(quad);
+    batches_.push_back(std::move(run));
+    run_.parts = {{0, 0}};
+}
+
+bool QuadBatch::translucentIn(const std::vector<Vertex>& vertices) {
+    return std::ranges::any_of(vertices,
+                               [](const Vertex& vertex) { return vertex.color[3] != 255; });
 }
 
 void QuadBatch::flush() {
@@ -160,6 +230,7 @@ void QuadBatch::flush() {
         spare_.push_back(std::move(batch));
     }
     batches_.clear();
+    run_.parts.clear();
 }
 
 void QuadBatch::draw(Batch& batch) {

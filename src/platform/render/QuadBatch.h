@@ -11,7 +11,8 @@ namespace voidhop {
 /// A quad may join an earlier batch of its texture, past batches of other textures, when it
 /// overlaps none of their quads: only the order of pixels that no two quads share changes, so the
 /// picture stays the same. That is how the pieces of a window, one picture of chrome under many
-/// labels, come to share a call.
+/// labels, come to share a call. It looks back only so far, so that a frame of many pictures costs
+/// little more than it would unmerged.
 class QuadBatch {
 public:
     /// Needs the GL context, and throws `std::runtime_error` if its shaders do not compile.
@@ -27,11 +28,22 @@ public:
              const PaintState& state);
     /// Draws every batch that is waiting.
     void flush();
+    /// To be called before a texture's state changes. The change then reaches only the quads that
+    /// it would reach if every batch were drawn as soon as a quad of another kind came: the run of
+    /// quads still open, if it is the texture's, and those added after.
+    void beforeChangeOf(const GlTexture& texture);
+
+    /// On by default; off, a quad joins only the batch just before it.
+    void setMerging(bool on) { merging_ = on; }
 
     /// While on, transparent pixels are not drawn at all, so that they leave the stencil alone.
     void setCutOut(bool on);
 
     int drawCalls() const { return drawCalls_; }
+
+    /// How many boxes a quad may test on its way back to a batch that it joins, a batch's own box
+    /// counting as one: a bound on what a frame of many small batches costs.
+    static constexpr int LOOK_BACK_BOXES = 128;
 
 private:
     struct Vertex {
@@ -55,11 +67,25 @@ private:
         std::vector<Box> quads;
         Box bounds;
 
-        bool overlaps(const Box& quad) const;
+        /// True as well where it cannot tell within the budget, which each box tested takes one of.
+        bool mayOverlap(const Box& quad, int& budget) const;
+    };
+    /// The quads of one texture and blend added since another kind came, in the batches that hold
+    /// them: from `first` on in the first, all of any later one.
+    struct RunPart {
+        std::size_t batch, first;
+    };
+    struct Run {
+        const GlTexture* texture = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        std::vector<RunPart> parts;
     };
 
-    /// The batch that a quad of this texture and blend may join, or a new one at the end.
-    Batch& batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend, const Box& quad);
+    /// The index of the batch that a quad of this texture and blend may join, or of a new one at
+    /// the end.
+    std::size_t batchFor(const std::shared_ptr<GlTexture>& texture, BlendMode blend,
+                         const Box& quad);
+    static bool translucentIn(const std::vector<Vertex>& vertices);
     void draw(Batch& batch);
     unsigned program(const Batch& batch);
     void applyBlend(const Batch& batch) const;
@@ -67,6 +93,8 @@ private:
     std::vector<Batch> batches_;
     /// Batches already drawn, kept for their vectors' room.
     std::vector<Batch> spare_;
+    Run run_;
+    bool merging_ = true;
     bool cutOut_ = false;
     Point size_;
     int drawCalls_ = 0;

@@ -100,7 +100,9 @@ void Renderer::drawBitmap(const BitmapData& bitmap, const Rect& source, const Re
     constexpr double MIPMAP_BELOW_SCALE = 0.4;
     const double pixelsPerTexel =
         std::hypot(state.matrix.a, state.matrix.b) * target.width / source.width;
-    if (smoothing && source == bitmap.rect() && pixelsPerTexel < MIPMAP_BELOW_SCALE) {
+    if (smoothing && source == bitmap.rect() && pixelsPerTexel < MIPMAP_BELOW_SCALE &&
+        !texture.mipmaps) {
+        batch_.beforeChangeOf(texture);
         texture.mipmaps = true;
     }
     Painter::drawBitmap(bitmap, source, target, smoothing, state);

@@ -24,6 +24,7 @@ public:
     std::shared_ptr<BitmapData> readPixels() const;
 
     int drawCalls() const { return batch_.drawCalls(); }
+    void setDrawCallMerging(bool on) { batch_.setMerging(on); }
 
 private:
     /// Between menus and a scene, so that the pictures of the two are never held at once.
