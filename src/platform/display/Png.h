@@ -29,6 +29,12 @@ struct Inspection {
     std::string refusal;
 };
 
+/// Takes out of a file the chunks that unpacking its pixels never reads, which libpng would still
+/// inflate and keep, however few the pixels: texts, times and the like. Each run of them becomes
+/// one empty chunk that readers pass over, and the file is left as it was from a damaged chunk on,
+/// so every pixel stays the same and a file is refused wherever it was.
+void leaveOutUnread(Bytes& file);
+
 /// No side may be longer than `BitmapData::MAX_SIDE`, which is all that a texture shows.
 Inspection inspect(ByteView file, Check check);
 
