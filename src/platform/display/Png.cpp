@@ -117,11 +117,14 @@ private:
             ++reader.warningsLeftOut_;
             return;
         }
+        bool kept = true;
         try {
             reader.warnings_.emplace_back(message);
         } catch (...) {
-            png_error(png, "Out of memory");
+            kept = false;
         }
+        // Only once the exception is done with: a jump out of its handler would leave it behind.
+        if (!kept) png_error(png, "Out of memory");
     }
 
     static void read(png_structp png, png_bytep to, size_t size) {
