@@ -2,6 +2,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Color.h"
+#include "platform/display/Png.h"
 
 namespace voidhop {
 namespace {
@@ -269,7 +271,9 @@ std::optional<long> statusKib(const std::string& field) {
 
 /// How far the peak of resident memory rises over what is resident when `work` begins, in MiB.
 std::optional<double> peakRiseMib(const std::function<void()>& work) {
-    // Sets the peak back to what is resident now.
+    // Gives back what earlier work freed, which `work` would otherwise reuse unseen, and sets the
+    // peak back to what is resident then.
+    malloc_trim(0);
     if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush)) return std::nullopt;
     const auto before = statusKib("VmHWM");
     work();
@@ -376,6 +380,112 @@ TEST(Png, InflatesNoTextOfAFileFromOutsideToReadOrUnpackIt) {
         EXPECT_EQ(pixels, decoded(plain));
         EXPECT_LT(*reading, 8) << depth << " bits";
         EXPECT_LT(*unpacking, 8) << depth << " bits";
+    }
+}
+
+/// A colour profile of a monitor in RGB that libpng takes, or one it refuses.
+enum class Profile { TAKEN, OTHER_TAKEN, OF_GREY, CUT_SHORT };
+
+std::string profileChunk(Profile kind, size_t size = 3001) {
+    std::string length;
+    putBigEndian(length, size);
+    std::string body(size, '\0');
+    body.replace(0, 4, length);
+    body.replace(8, 4, "\2\x10\0\0"s);
+    body.replace(12, 4, "mntr");
+    body.replace(16, 4, kind == Profile::OF_GREY ? "GRAY" : "RGB ");
+    body.replace(20, 4, "XYZ ");
+    body.replace(36, 4, "acsp");
+    body[67] = kind == Profile::OTHER_TAKEN ? 1 : 0;
+    std::string whitePoint;
+    for (const std::uint32_t value : {63190, 65536, 54061}) putBigEndian(whitePoint, value);
+    body.replace(68, 12, whitePoint);
+    // No tags, and bytes after them that no reader looks at, so that the half of it is past them.
+    for (size_t at = 132; at < size; ++at) body[at] = static_cast<char>(at * 31);
+    std::string packed = deflated(body);
+    if (kind == Profile::CUT_SHORT) packed.resize(packed.size() / 2);
+    return chunk("iCCP", "Monitor\0\0"s + packed);
+}
+
+/// The picture's file with these chunks between its header and its pixels.
+std::string withChunksBefore(const std::string& plain, const std::vector<std::string>& added) {
+    const std::vector<std::string> chunks = chunksOf(plain);
+    std::string file = plain.substr(0, 8) + chunks[0];
+    for (const std::string& each : added) file += each;
+    for (size_t i = 1; i < chunks.size(); ++i) file += chunks[i];
+    return file;
+}
+
+std::vector<std::string> profilesOf(const std::string& file) {
+    std::vector<std::string> profiles;
+    for (const std::string& each : chunksOf(file)) {
+        if (each.substr(4, 4) == "iCCP") profiles.push_back(each);
+    }
+    return profiles;
+}
+
+std::string linearGamma() {
+    std::string gamma;
+    putBigEndian(gamma, 100000);
+    return chunk("gAMA", gamma);
+}
+
+TEST(Png, KeepsTheFirstOfSeveralProfilesAndUnpacksTheFileAsLibpngDoesTheWholeOne) {
+    const std::string taken = profileChunk(Profile::TAKEN),
+                      other = profileChunk(Profile::OTHER_TAKEN, 5003),
+                      grey = profileChunk(Profile::OF_GREY), cut = profileChunk(Profile::CUT_SHORT),
+                      sRgb = chunk("sRGB", "\0"s), gamma = linearGamma();
+    // libpng reads a profile after one that it took, but none after one that it refused or after
+    // sRGB. No profile that it takes changes a pixel; one that it refuses lets a later gamma go.
+    const std::vector<std::string> files[] = {
+        {taken, other},       {taken, taken},       {other, taken, gamma}, {gamma, taken, other},
+        {sRgb, taken, other}, {taken, other, sRgb}, {cut, taken, gamma},   {grey, taken, gamma},
+        {grey, gamma, other}, {taken, gamma, cut},  {taken, other, grey},  {sRgb, cut, gamma},
+    };
+    for (const int depth : {8, 16}) {
+        const Picture picture = withSamples({RGB, 8});
+        const std::string plain = fileOf(depth == 16 ? deepened(picture) : picture);
+        for (size_t which = 0; which < std::size(files); ++which) {
+            const std::string file = withChunksBefore(plain, files[which]);
+            // `unpack` alone reads the whole file, every profile in it.
+            EXPECT_EQ(decoded(file), png::unpack(bytesOf(file), {WIDTH, HEIGHT}))
+                << depth << " bits, file " << which;
+            Bytes kept = bytesOf(file);
+            png::leaveOutUnread(kept);
+            const std::vector<std::string> left = profilesOf({kept.begin(), kept.end()});
+            EXPECT_TRUE(left == std::vector{profilesOf(file).front()})
+                << left.size() << " profiles left, " << depth << " bits, file " << which;
+        }
+        // The refused profile is what keeps the gamma from the pixels.
+        EXPECT_NE(decoded(withChunksBefore(plain, {cut, taken, gamma})),
+                  decoded(withChunksBefore(plain, {taken, gamma})));
+        // Where libpng took the first profile, refused a later one and then let a gamma go, the
+        // gamma now holds, as it does for a file of one profile.
+        EXPECT_EQ(decoded(withChunksBefore(plain, {taken, cut, gamma})),
+                  decoded(withChunksBefore(plain, {taken, gamma})));
+    }
+}
+
+TEST(Png, InflatesOneColourProfileOfAFileFromOutsideToReadOrUnpackIt) {
+    for (const int depth : {8, 16}) {
+        const Picture picture = withSamples({RGB, 8});
+        const std::string plain = fileOf(depth == 16 ? deepened(picture) : picture);
+        // Each inflates to 8 MB, just under what libpng takes of one chunk.
+        const std::string huge = profileChunk(Profile::TAKEN, 7'900'000);
+        const std::vector<std::string> profiles(12, huge);
+        const std::string file = withChunksBefore(plain, profiles);
+
+        std::shared_ptr<BitmapData> bitmap;
+        const auto reading = peakRiseMib([&] { bitmap = BitmapData::decode(bytesOf(file)); });
+        if (!reading) GTEST_SKIP() << "The system does not say how much memory is resident";
+        ASSERT_TRUE(bitmap);
+        BitmapData::Pixels pixels;
+        const auto unpacking = peakRiseMib([&] { pixels = *bitmap->pixels(); });
+        EXPECT_EQ(pixels, decoded(plain));
+        // libpng keeps the one profile it reads, and holds no second beside it.
+        const double profileMib = 7.9e6 / (1 << 20);
+        EXPECT_LT(*reading, 1.5 * profileMib) << depth << " bits";
+        EXPECT_LT(*unpacking, 1.5 * profileMib) << depth << " bits";
     }
 }
 

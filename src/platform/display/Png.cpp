@@ -7,6 +7,7 @@
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <utility>
 
 #include "platform/display/Color.h"
 
@@ -233,14 +234,17 @@ void unpackShallow(ByteView file, Dimensions size, BitmapData::Pixels& pixels) {
 void leaveOutUnread(Bytes& file) {
     if (!asText(file).starts_with(START)) return;
     size_t from = SIGNATURE_BYTES, to = SIGNATURE_BYTES;
-    bool standingIn = false;
+    bool standingIn = false, profileMet = false;
     while (file.size() - from >= CHUNK_FRAME_BYTES) {
         const ByteView rest = ByteView(file).subspan(from);
         const size_t length = bigEndian(rest);
         if (length > rest.size() - CHUNK_FRAME_BYTES) break;
         const size_t whole = CHUNK_FRAME_BYTES + length;
         const std::string_view name = asText(rest.subspan(4, 4));
-        if (isRead(name)) {
+        // A file names one colour profile. libpng inflates each later one all the same, though
+        // none that it takes changes a pixel, and after one that it refuses it reads no more.
+        const bool laterProfile = name == "iCCP" && std::exchange(profileMet, true);
+        if (isRead(name) && !laterProfile) {
             if (to < from) std::memmove(file.data() + to, file.data() + from, whole);
             to += whole;
             standingIn = false;
