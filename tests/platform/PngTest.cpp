@@ -2,11 +2,19 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Color.h"
+#include "platform/display/Png.h"
 
 namespace voidhop {
 namespace {
@@ -210,6 +218,70 @@ int farthest(const BitmapData::Pixels& one, const BitmapData::Pixels& other) {
     return most;
 }
 
+/// The file's chunks, each whole with its frame, after the signature.
+std::vector<std::string> chunksOf(const std::string& file) {
+    std::vector<std::string> chunks;
+    for (size_t at = 8; at < file.size();) {
+        const auto byte = [&](size_t i) {
+            return std::uint32_t{static_cast<std::uint8_t>(file[i])};
+        };
+        const size_t length =
+            byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+        chunks.push_back(file.substr(at, 12 + length));
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+/// The same file with chunks that say nothing of its pixels: texts and a profile of the device's
+/// own before its colours, and more after its pixels.
+std::string withChunksUnread(const Picture& picture, const std::string& file) {
+    const std::string background = picture.type == PALETTE ? "\1"s
+                                   : picture.type & 2      ? std::string(6, '\3')
+                                                           : "\0\2"s;
+    const std::string before = chunk("tEXt", "Title\0Dust"s) +
+                               chunk("zTXt", "Comment\0\0"s + deflated("made by hand")) +
+                               chunk("iTXt", "Author\0\0\0\0\0Hop"s) +
+                               chunk("pHYs", std::string(9, '\1')) + chunk("prIv", "own");
+    const std::string after = chunk("tIME", "\7\xDC\3\5\x09\7\2"s) + chunk("tEXt", "a\0b"s);
+    const std::vector<std::string> chunks = chunksOf(file);
+    std::string changed = file.substr(0, 8) + chunks[0] + before;
+    for (size_t i = 1; i < chunks.size(); ++i) {
+        if (chunks[i].substr(4, 4) == "IDAT") changed += chunk("bKGD", background);
+        if (chunks[i].substr(4, 4) == "IEND") changed += after;
+        changed += chunks[i];
+    }
+    return changed;
+}
+
+/// A text that inflates to just under what libpng takes of one chunk.
+const std::string& hugeText() {
+    static const std::string text =
+        chunk("zTXt", "Comment\0\0"s + deflated(std::string(7'900'000, 'a')));
+    return text;
+}
+
+std::optional<long> statusKib(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stol(line.substr(field.size() + 1));
+    }
+    return std::nullopt;
+}
+
+/// How far the peak of resident memory rises over what is resident when `work` begins, in MiB.
+std::optional<double> peakRiseMib(const std::function<void()>& work) {
+    // Gives back what earlier work freed, which `work` would otherwise reuse unseen, and sets the
+    // peak back to what is resident then.
+    malloc_trim(0);
+    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush)) return std::nullopt;
+    const auto before = statusKib("VmHWM");
+    work();
+    const auto after = statusKib("VmHWM");
+    if (!before || !after) return std::nullopt;
+    return (*after - *before) / 1024.0;
+}
+
 TEST(Png, UnpacksEveryKindOfFileWithUpTo8BitsAsLibpngsSimpleReaderDoes) {
     for (const Picture& picture : everyKind(false)) {
         const std::string file = fileOf(picture);
@@ -241,10 +313,11 @@ TEST(Png, RefusesADamagedFileInLibpngsWords) {
         return header(width, height, 8, RGB, false) + chunk("IDAT", deflated(oneRow)) +
                chunk("IEND", "");
     };
-    const struct {
+    struct Damaged {
         std::string file;
         std::string refusal;
-    } damaged[] = {
+    };
+    std::vector<Damaged> damaged = {
         {header(WIDTH, HEIGHT, 7, RGB, false) + intact.substr(33), "Invalid bit depth in IHDR"},
         {header(WIDTH, HEIGHT, 8, 5, false) + intact.substr(33), "Invalid color type in IHDR"},
         {fileOf(picture, data.substr(0, data.size() / 2)), "Not enough image data"},
@@ -258,6 +331,17 @@ TEST(Png, RefusesADamagedFileInLibpngsWords) {
         {withoutData(16384, 16384), "Image width exceeds user limit in IHDR"},
         {withoutData(BitmapData::MAX_SIDE, BitmapData::MAX_SIDE), "Not enough image data"},
     };
+    // Left out as unread, a chunk must still be whole, and rows that it cuts in two still fail.
+    std::string damagedText = chunk("tEXt", "Title\0Dust"s);
+    damagedText.back() ^= 1;
+    const std::vector<std::string> chunks = chunksOf(intact);
+    damaged.push_back({intact.substr(0, 8) + chunks[0] + damagedText + chunks[1] + chunks[2],
+                       "The file is cut short, or a chunk of it damaged"});
+    const std::string rows = deflated(data);
+    damaged.push_back({header(WIDTH, HEIGHT, 8, RGB, false) + chunk("IDAT", rows.substr(0, 40)) +
+                           chunk("tEXt", "Title\0Dust"s) + chunk("IDAT", rows.substr(40)) +
+                           chunk("IEND", ""),
+                       "Not enough image data"});
     for (const auto& [file, refusal] : damaged) {
         std::string said;
         EXPECT_FALSE(BitmapData::decode(bytesOf(file), &said)) << refusal;
@@ -265,6 +349,186 @@ TEST(Png, RefusesADamagedFileInLibpngsWords) {
     }
     EXPECT_TRUE(BitmapData::decode(bytesOf(intact)));
 }
+
+TEST(Png, UnpacksAFileTheSameWhateverChunksItHasThatSayNothingOfItsPixels) {
+    for (const Picture& picture : everyKind(false)) {
+        const std::string file = fileOf(picture);
+        EXPECT_EQ(decoded(withChunksUnread(picture, file)), decoded(file)) << describe(picture);
+    }
+    for (const Picture& picture : everyKind(true)) {
+        const std::string file = fileOf(deepened(picture));
+        EXPECT_EQ(decoded(withChunksUnread(picture, file)), decoded(file)) << describe(picture);
+    }
+}
+
+TEST(Png, InflatesNoTextOfAFileFromOutsideToReadOrUnpackIt) {
+    for (const int depth : {8, 16}) {
+        const Picture picture = withSamples({RGB, 8});
+        const std::string plain = fileOf(depth == 16 ? deepened(picture) : picture);
+        std::vector<std::string> chunks = chunksOf(plain);
+        // Kept by libpng as they come before the pixels: 8 MB each.
+        for (int text = 0; text < 6; ++text) chunks.insert(chunks.begin() + 1, hugeText());
+        std::string file = plain.substr(0, 8);
+        for (const std::string& each : chunks) file += each;
+
+        std::shared_ptr<BitmapData> bitmap;
+        const auto reading = peakRiseMib([&] { bitmap = BitmapData::decode(bytesOf(file)); });
+        if (!reading) GTEST_SKIP() << "The system does not say how much memory is resident";
+        ASSERT_TRUE(bitmap);
+        BitmapData::Pixels pixels;
+        const auto unpacking = peakRiseMib([&] { pixels = *bitmap->pixels(); });
+        EXPECT_EQ(pixels, decoded(plain));
+        EXPECT_LT(*reading, 8) << depth << " bits";
+        EXPECT_LT(*unpacking, 8) << depth << " bits";
+    }
+}
+
+/// A colour profile of a monitor in RGB that libpng takes, or one it refuses.
+enum class Profile { TAKEN, OTHER_TAKEN, OF_GREY, CUT_SHORT };
+
+std::string profileChunk(Profile kind, size_t size = 3001) {
+    std::string length;
+    putBigEndian(length, size);
+    std::string body(size, '\0');
+    body.replace(0, 4, length);
+    body.replace(8, 4, "\2\x10\0\0"s);
+    body.replace(12, 4, "mntr");
+    body.replace(16, 4, kind == Profile::OF_GREY ? "GRAY" : "RGB ");
+    body.replace(20, 4, "XYZ ");
+    body.replace(36, 4, "acsp");
+    body[67] = kind == Profile::OTHER_TAKEN ? 1 : 0;
+    std::string whitePoint;
+    for (const std::uint32_t value : {63190, 65536, 54061}) putBigEndian(whitePoint, value);
+    body.replace(68, 12, whitePoint);
+    // No tags, and bytes after them that no reader looks at, so that the half of it is past them.
+    for (size_t at = 132; at < size; ++at) body[at] = static_cast<char>(at * 31);
+    std::string packed = deflated(body);
+    if (kind == Profile::CUT_SHORT) packed.resize(packed.size() / 2);
+    return chunk("iCCP", "Monitor\0\0"s + packed);
+}
+
+/// The picture's file with these chunks between its header and its pixels.
+std::string withChunksBefore(const std::string& plain, const std::vector<std::string>& added) {
+    const std::vector<std::string> chunks = chunksOf(plain);
+    std::string file = plain.substr(0, 8) + chunks[0];
+    for (const std::string& each : added) file += each;
+    for (size_t i = 1; i < chunks.size(); ++i) file += chunks[i];
+    return file;
+}
+
+std::vector<std::string> profilesOf(const std::string& file) {
+    std::vector<std::string> profiles;
+    for (const std::string& each : chunksOf(file)) {
+        if (each.substr(4, 4) == "iCCP") profiles.push_back(each);
+    }
+    return profiles;
+}
+
+std::string linearGamma() {
+    std::string gamma;
+    putBigEndian(gamma, 100000);
+    return chunk("gAMA", gamma);
+}
+
+TEST(Png, KeepsTheFirstOfSeveralProfilesAndUnpacksTheFileAsLibpngDoesTheWholeOne) {
+    const std::string taken = profileChunk(Profile::TAKEN),
+                      other = profileChunk(Profile::OTHER_TAKEN, 5003),
+                      grey = profileChunk(Profile::OF_GREY), cut = profileChunk(Profile::CUT_SHORT),
+                      sRgb = chunk("sRGB", "\0"s), gamma = linearGamma();
+    // libpng reads a profile after one that it took, but none after one that it refused or after
+    // sRGB. No profile that it takes changes a pixel; one that it refuses lets a later gamma go.
+    const std::vector<std::string> files[] = {
+        {taken, other},       {taken, taken},       {other, taken, gamma}, {gamma, taken, other},
+        {sRgb, taken, other}, {taken, other, sRgb}, {cut, taken, gamma},   {grey, taken, gamma},
+        {grey, gamma, other}, {taken, gamma, cut},  {taken, other, grey},  {sRgb, cut, gamma},
+    };
+    for (const int depth : {8, 16}) {
+        const Picture picture = withSamples({RGB, 8});
+        const std::string plain = fileOf(depth == 16 ? deepened(picture) : picture);
+        for (size_t which = 0; which < std::size(files); ++which) {
+            const std::string file = withChunksBefore(plain, files[which]);
+            // `unpack` alone reads the whole file, every profile in it.
+            EXPECT_EQ(decoded(file), png::unpack(bytesOf(file), {WIDTH, HEIGHT}))
+                << depth << " bits, file " << which;
+            Bytes kept = bytesOf(file);
+            png::leaveOutUnread(kept);
+            const std::vector<std::string> left = profilesOf({kept.begin(), kept.end()});
+            EXPECT_TRUE(left == std::vector{profilesOf(file).front()})
+                << left.size() << " profiles left, " << depth << " bits, file " << which;
+        }
+        // The refused profile is what keeps the gamma from the pixels.
+        EXPECT_NE(decoded(withChunksBefore(plain, {cut, taken, gamma})),
+                  decoded(withChunksBefore(plain, {taken, gamma})));
+        // Where libpng took the first profile, refused a later one and then let a gamma go, the
+        // gamma now holds, as it does for a file of one profile.
+        EXPECT_EQ(decoded(withChunksBefore(plain, {taken, cut, gamma})),
+                  decoded(withChunksBefore(plain, {taken, gamma})));
+    }
+}
+
+TEST(Png, InflatesOneColourProfileOfAFileFromOutsideToReadOrUnpackIt) {
+    for (const int depth : {8, 16}) {
+        const Picture picture = withSamples({RGB, 8});
+        const std::string plain = fileOf(depth == 16 ? deepened(picture) : picture);
+        // Each inflates to 8 MB, just under what libpng takes of one chunk.
+        const std::string huge = profileChunk(Profile::TAKEN, 7'900'000);
+        const std::vector<std::string> profiles(12, huge);
+        const std::string file = withChunksBefore(plain, profiles);
+
+        std::shared_ptr<BitmapData> bitmap;
+        const auto reading = peakRiseMib([&] { bitmap = BitmapData::decode(bytesOf(file)); });
+        if (!reading) GTEST_SKIP() << "The system does not say how much memory is resident";
+        ASSERT_TRUE(bitmap);
+        BitmapData::Pixels pixels;
+        const auto unpacking = peakRiseMib([&] { pixels = *bitmap->pixels(); });
+        EXPECT_EQ(pixels, decoded(plain));
+        // libpng keeps the one profile it reads, and holds no second beside it.
+        const double profileMib = 7.9e6 / (1 << 20);
+        EXPECT_LT(*reading, 1.5 * profileMib) << depth << " bits";
+        EXPECT_LT(*unpacking, 1.5 * profileMib) << depth << " bits";
+    }
+}
+
+/// A file that warns once for each of its colour chunks after the first, then has too few rows.
+std::string warningOverAndOver(int chunks) {
+    const Picture picture = withSamples({RGB, 8});
+    std::string gamma;
+    putBigEndian(gamma, 45455);
+    const std::string oneGamma = chunk("gAMA", gamma);
+    std::string file = header(WIDTH, HEIGHT, 8, RGB, false);
+    file.reserve(file.size() + chunks * oneGamma.size() + 1000);
+    for (int i = 0; i < chunks; ++i) file += oneGamma;
+    return file + chunk("IDAT", deflated(imageData(picture).substr(0, 1 + 3 * WIDTH))) +
+           chunk("IEND", "");
+}
+
+TEST(Png, RefusesAFileOfAMillionWarningsWithTheFirstFewAndACount) {
+    std::string said;
+    EXPECT_FALSE(BitmapData::decode(bytesOf(warningOverAndOver(200'000)), &said));
+    EXPECT_EQ(said,
+              "gAMA: duplicate; gAMA: duplicate; gAMA: duplicate; gAMA: duplicate; and 199995 more "
+              "warnings; Not enough image data");
+}
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(Png, RefusesAFileOfMillionsOfWarningsWhereMemoryIsShort) {
+    Bytes file = bytesOf(warningOverAndOver(2'000'000));
+    const pid_t child = fork();
+    if (child == 0) {
+        // The file's size again, and little more, is all that is left to the reader.
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = *statusKib("VmSize") * 1024 + file.size() + (16 << 20);
+        setrlimit(RLIMIT_AS, &limit);
+        std::string said;
+        const bool refused = !BitmapData::decode(std::move(file), &said);
+        _exit(refused && said.ends_with("Not enough image data") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+#endif
 
 }  // namespace
 }  // namespace voidhop

@@ -7,7 +7,6 @@
 #include "game/model/level/LevelDocument.h"
 #include "platform/core/Json.h"
 #include "platform/storage/Files.h"
-#include "support/ferrolis/utils/StringUtils.h"
 #include "support/logging/Logger.h"
 #include "support/netora/Netora.h"
 
@@ -52,17 +51,10 @@ void rewriteLevel(int id, const Json& mapConfig) {
     writeFile(levelFile(id), document.dump());
 }
 
-/// What a server says may quote the key that it was sent, which must never reach the log. Taken
-/// out until none is left, since taking out a key quoted inside itself leaves it whole.
-std::string withoutKey(std::string text) {
+/// What a server says may quote the key that it was sent, which must never reach the log.
+std::string withoutKey(const std::string& text) {
     const auto target = Netora::getInstance().getTargetData(SERVER);
-    const std::string key = target ? target->apiKey : ConfigModel::API_KEY;
-    if (key.empty()) return text;
-    for (std::string left = StringUtils::remove(text, key, false); left != text;
-         left = StringUtils::remove(text, key, false)) {
-        text = std::move(left);
-    }
-    return text;
+    return voidhop::withoutKey(text, target ? target->apiKey : ConfigModel::API_KEY);
 }
 
 void callServer(const std::string& call, const std::string& function, Json arguments) {

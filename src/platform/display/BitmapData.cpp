@@ -30,6 +30,10 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fill)
       revision_(nextRevision()) {}
 
 std::shared_ptr<BitmapData> BitmapData::decode(Bytes file, std::string* refusal) {
+    // A file from outside may be mostly what no one reads, and is kept until it is unpacked.
+    const size_t received = file.size();
+    png::leaveOutUnread(file);
+    if (file.size() < received / 2) file.shrink_to_fit();
     const auto owner = std::make_shared<const Bytes>(std::move(file));
     const auto bitmap = decodeChecked(*owner, png::Check::WHOLE, refusal);
     if (bitmap) bitmap->fileOwner_ = owner;

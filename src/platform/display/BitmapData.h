@@ -30,7 +30,9 @@ public:
 
     /// Null unless the bytes are an intact PNG file, every row of which is unpacked once to see
     /// it; `refusal`, if given, then says what is wrong. The pixels are unpacked again only when
-    /// they are needed, and not kept if that is just to make a texture.
+    /// they are needed, and not kept if that is just to make a texture. The file is kept without
+    /// the chunks that say nothing of the pixels, so neither the check nor an unpacking inflates
+    /// them.
     static std::shared_ptr<BitmapData> decode(Bytes file, std::string* refusal = nullptr);
     /// The same, for a file of the program's own that `again` can make anew: the file is not
     /// kept, but made again each time the pixels are unpacked. As the build made it, only its

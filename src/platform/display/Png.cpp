@@ -3,9 +3,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstring>
+#include <utility>
 
 #include "platform/display/Color.h"
 
@@ -25,6 +27,12 @@ std::uint32_t bigEndian(ByteView bytes) {
     return std::uint32_t{bytes[0]} << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
 }
 
+void putBigEndian(std::uint8_t* to, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) {
+        to[byte] = static_cast<std::uint8_t>(value >> (24 - 8 * byte));
+    }
+}
+
 /// Whether every chunk up to the end is whole and matches its checksum.
 bool chunksAreIntact(ByteView file) {
     for (ByteView rest = file.subspan(SIGNATURE_BYTES); rest.size() >= CHUNK_FRAME_BYTES;) {
@@ -40,16 +48,24 @@ bool chunksAreIntact(ByteView file) {
     return false;
 }
 
+/// Whether unpacking the pixels reads the chunk: every critical one, and those that say how the
+/// colours are meant. Texts, times, sizes and the like libpng would inflate and keep all the same.
+bool isRead(std::string_view name) {
+    constexpr std::string_view COLOURS[] = {"tRNS", "gAMA", "sRGB", "cHRM", "iCCP", "sBIT"};
+    constexpr std::uint8_t ANCILLARY = 0x20;
+    return !(name[0] & ANCILLARY) || std::ranges::find(COLOURS, name) != std::end(COLOURS);
+}
+
+/// An empty chunk that no reader knows, and so passes over: ancillary, private, safe to copy.
+constexpr std::string_view STAND_IN = "skIp";
+
 /// libpng's reader of a file in memory, which says in libpng's words why it gave up.
 class Reader {
 public:
     explicit Reader(ByteView file) : rest_(file) {
         png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &Reader::fail, &Reader::warn);
         if (png_) info_ = png_create_info_struct(png_);
-        if (!info_) {
-            problem_ = "Out of memory";
-            return;
-        }
+        if (!info_) return;
         png_set_read_fn(png_, this, &Reader::read);
         png_set_user_limits(png_, BitmapData::MAX_SIDE, BitmapData::MAX_SIDE);
     }
@@ -69,24 +85,47 @@ public:
         return true;
     }
 
-    /// The fault, after the warnings that led to it.
-    const std::string& problem() const { return problem_; }
+    /// The fault, after the first of the warnings that led to it.
+    std::string problem() const {
+        std::string problem;
+        for (const std::string& warning : warnings_) problem += warning + "; ";
+        if (warningsLeftOut_ > 0) {
+            problem += "and " + std::to_string(warningsLeftOut_) + " more warnings; ";
+        }
+        return problem + (fault_.empty() ? "Out of memory" : fault_);
+    }
 
 private:
+    /// A file may give a warning for each of millions of chunks, all of them alike.
+    static constexpr size_t KEPT_WARNINGS = 4;
+
     static Reader& of(png_structp png) { return *static_cast<Reader*>(png_get_error_ptr(png)); }
 
-    static void fail(png_structp png, png_const_charp message) {
-        note(png, message);
+    // No exception may pass through libpng, which is C: each ends in a refusal here.
+    static void fail(png_structp png, png_const_charp message) noexcept {
+        try {
+            of(png).fault_ = message;
+        } catch (...) {
+            of(png).fault_.clear();
+        }
         png_longjmp(png, 1);
     }
 
     // A warning alone refuses nothing, but says what made a later fault.
-    static void warn(png_structp png, png_const_charp message) { note(png, message); }
-
-    static void note(png_structp png, png_const_charp message) {
-        std::string& problem = of(png).problem_;
-        if (!problem.empty()) problem += "; ";
-        problem += message;
+    static void warn(png_structp png, png_const_charp message) noexcept {
+        Reader& reader = of(png);
+        if (reader.warnings_.size() == KEPT_WARNINGS) {
+            ++reader.warningsLeftOut_;
+            return;
+        }
+        bool kept = true;
+        try {
+            reader.warnings_.emplace_back(message);
+        } catch (...) {
+            kept = false;
+        }
+        // Only once the exception is done with: a jump out of its handler would leave it behind.
+        if (!kept) png_error(png, "Out of memory");
     }
 
     static void read(png_structp png, png_bytep to, size_t size) {
@@ -99,7 +138,9 @@ private:
     ByteView rest_;
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
-    std::string problem_;
+    std::vector<std::string> warnings_;
+    size_t warningsLeftOut_ = 0;
+    std::string fault_;
 };
 
 Inspection refused(std::string why) {
@@ -189,6 +230,49 @@ void unpackShallow(ByteView file, Dimensions size, BitmapData::Pixels& pixels) {
 }
 
 }  // namespace
+
+void leaveOutUnread(Bytes& file) {
+    if (!asText(file).starts_with(START)) return;
+    size_t from = SIGNATURE_BYTES, to = SIGNATURE_BYTES;
+    bool standingIn = false, profileMet = false;
+    while (file.size() - from >= CHUNK_FRAME_BYTES) {
+        const ByteView rest = ByteView(file).subspan(from);
+        const size_t length = bigEndian(rest);
+        if (length > rest.size() - CHUNK_FRAME_BYTES) break;
+        const size_t whole = CHUNK_FRAME_BYTES + length;
+        const std::string_view name = asText(rest.subspan(4, 4));
+        // A file names one colour profile. libpng inflates each later one all the same, though
+        // none that it takes changes a pixel, and after one that it refuses it reads no more.
+        const bool laterProfile = name == "iCCP" && std::exchange(profileMet, true);
+        if (isRead(name) && !laterProfile) {
+            if (to < from) std::memmove(file.data() + to, file.data() + from, whole);
+            to += whole;
+            standingIn = false;
+        } else {
+            // Whether it is intact is only known here, and a damaged file must still be refused.
+            const ByteView named = rest.subspan(4, 4 + length);
+            if (crc32_z(0, named.data(), named.size()) != bigEndian(rest.subspan(8 + length))) {
+                break;
+            }
+            // A run of them becomes one stand-in rather than nothing, so that rows split by one
+            // still do not join.
+            if (!standingIn) {
+                std::uint8_t* standIn = file.data() + to;
+                const std::uint32_t crc = crc32_z(0, asBytes(STAND_IN).data(), STAND_IN.size());
+                putBigEndian(standIn, 0);
+                std::memcpy(standIn + 4, STAND_IN.data(), STAND_IN.size());
+                putBigEndian(standIn + 8, crc);
+                to += CHUNK_FRAME_BYTES;
+                standingIn = true;
+            }
+        }
+        from += whole;
+        if (name == "IEND") break;
+    }
+    // What follows the end, or a chunk that is not whole, stays as it was.
+    std::memmove(file.data() + to, file.data() + from, file.size() - from);
+    file.resize(to + file.size() - from);
+}
 
 Inspection inspect(ByteView file, Check check) {
     if (!asText(file).starts_with(START)) return refused("Not a PNG file");

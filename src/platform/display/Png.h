@@ -29,6 +29,15 @@ struct Inspection {
     std::string refusal;
 };
 
+/// Takes out of a file the chunks that unpacking its pixels never reads, which libpng would still
+/// inflate and keep, however few the pixels: texts, times and the like, and every colour profile
+/// after the first, since a file may name only one. Each run of them becomes one empty chunk that
+/// readers pass over, and the file is left as it was from a damaged chunk on, so a file is refused
+/// wherever it was and its pixels stay the same. Only a file of several profiles, whose first
+/// libpng takes or finds too short to look at, then refuses a later one and meets a gamma after
+/// that, now shows the gamma that it says, as a file of its first profile alone does.
+void leaveOutUnread(Bytes& file);
+
 /// No side may be longer than `BitmapData::MAX_SIDE`, which is all that a texture shows.
 Inspection inspect(ByteView file, Check check);
 

@@ -5,7 +5,6 @@
 #include "platform/core/Json.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
-#include "support/ferrolis/utils/StringUtils.h"
 #include "support/netora/Netora.h"
 #include "support/netora/NetoraFactory.h"
 #include "support/netora/NetoraFrame.h"
@@ -132,7 +131,7 @@ void NetoraCaller::onReply() {
 
     if (response && logs(Verbosity::LOG_RESPONSES)) {
         // A server that refuses the key may well quote it.
-        const auto message = StringUtils::remove(response->statusMessage.value_or("null"), apiKey_);
+        const auto message = withoutKey(response->statusMessage.value_or("null"), apiKey_);
         const std::string details = durationDetail() + ", status=" + to_string(response->status) +
                                     ", statusMessage=" + message;
         log(Log::LOG_INFO, timePrefix(Timestamp()) + describe("Response", details));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace voidhop {
 
@@ -14,5 +15,10 @@ struct NetoraTargetData {
 
     NetoraTargetData clone() const { return *this; }
 };
+
+/// What a server says, fit for a log: every key that it quotes is taken out, in capitals or not,
+/// as is a key that it quotes inside itself, which taking out the inner one brings together. An
+/// empty key takes nothing out.
+std::string withoutKey(std::string_view text, std::string_view key);
 
 }  // namespace voidhop

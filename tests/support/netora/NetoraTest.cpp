@@ -143,6 +143,18 @@ TEST_F(NetoraCalls, AKeyThatTheServerQuotesStaysOutOfTheLog) {
     EXPECT_THAT(logs, ElementsAre(EndsWith("status=401, statusMessage=bad key '')")));
 }
 
+TEST_F(NetoraCalls, AKeyThatTheServerQuotesInsideItselfOrInCapitalsStaysOutOfTheLog) {
+    const std::string key = "0123456789abcdef0fedcba987654321";
+    netora.addTargetData("api", key, server.url("/api"));
+    const std::string nested = key.substr(0, 16) + key + key.substr(16);
+    server.answers = {replyOf(R"({"status":401, "statusMessage":"nested ')" + nested +
+                              "', loud '0123456789ABCDEF0FEDCBA987654321'\"}")};
+    netora.setVerbosityFlag(Verbosity::LOG_RESPONSES);
+    send();
+    awaitEnd();
+    EXPECT_THAT(logs, ElementsAre(EndsWith("status=401, statusMessage=nested '', loud '')")));
+}
+
 TEST_F(NetoraCalls, AFrameThatCannotBeBuiltIsSentAsFarAsItGot) {
     server.answers = {replyOf("{}"), replyOf("{}")};
     send(3);
