@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <future>
+#include <thread>
 
 #include "harness/Folders.h"
 #include "platform/storage/Files.h"
@@ -125,7 +126,7 @@ TEST(Files, RemovesTheDraftsOfItsOwnFilesAndNothingElse) {
 TEST(LocalStore, KeepsWhatWasFlushed) {
     LocalStore store("game");
     store.data()["best"] = 12.5;
-    store.flush();
+    EXPECT_TRUE(store.flush());
     store.data()["best"] = 1;
 
     EXPECT_EQ(LocalStore("game").data(), Json({{"best", 12.5}}));
@@ -136,7 +137,7 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     const std::string damaged[] = {R"({"best": 1)", "[]", "{\"best\": 1}\0{\"best\": 2}"s};
     for (const std::string& content : damaged) {
         writeFile(file, content);
-        LocalStore("game").flush();
+        EXPECT_TRUE(LocalStore("game").flush());
         EXPECT_EQ(readFile(file), "{}");
     }
     for (size_t number = 1; number <= std::size(damaged); ++number) {
@@ -165,7 +166,7 @@ void killMidWrite(const fs::path& file) {
 
 TEST(LocalStore, AStartRemovesTheDraftsOfSavesThatWereKilledWhereTheyWereMade) {
     const fs::path file = storageDirectory() / "game.json";
-    LocalStore("game").flush();
+    EXPECT_TRUE(LocalStore("game").flush());
     killMidWrite(file);
     ASSERT_EQ(storedFiles().size(), 2u);
     LocalStore("game");
@@ -201,7 +202,8 @@ TEST(LocalStore, CopiesThatSaveAtOnceKeepEachOthersChangesAndDrafts) {
                 try {
                     LocalStore store("game");
                     store.data()[std::to_string(copy) + "-" + std::to_string(save)] = save;
-                    store.flush(takeAll);
+                    // A save never waits for the other copies: it is made again until it is made.
+                    while (!store.flush(takeAll)) std::this_thread::yield();
                 } catch (const std::runtime_error&) {
                     ++failures;
                 }
@@ -233,15 +235,15 @@ TEST(LocalStore, AStartLeavesTheDraftsThatAnotherCopyIsWritingAlone) {
     LocalStore("game");
     EXPECT_FALSE(fs::exists(draft));
 
-    // The store's own clean-up waits while another copy saves the store.
+    // While another copy holds the store, the clean-up waits for the first save that gets it.
     const int store = open((storageDirectory() / "game.lock").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(store, LOCK_EX), 0);
     writeFile(draft, "{");
-    auto starting = std::async(std::launch::async, [] { LocalStore("game"); });
-    EXPECT_EQ(starting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    LocalStore started("game");
+    EXPECT_FALSE(started.flush());
     EXPECT_TRUE(fs::exists(draft));
     close(store);
-    starting.get();
+    EXPECT_TRUE(started.flush());
     EXPECT_FALSE(fs::exists(draft));
 }
 
@@ -254,8 +256,8 @@ TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhen
     LocalStore store("game");
     store.keepOriginal();
     store.data().erase("odd");
-    store.flush();
-    store.flush();
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flush());
 
     EXPECT_EQ(readFile(file), R"({"best":1})");
     EXPECT_EQ(readFile(file.string() + ".damaged-2"), R"({"best": 1, "odd": "x"})");
@@ -272,9 +274,9 @@ TEST(LocalStore, NeitherReadsNorWritesMoreThanAFileMayHold) {
     EXPECT_THAT(store.takeProblems(), ElementsAre(HasSubstr("it is kept as game.json.damaged-1")));
 
     store.data()["best"] = 1;
-    store.flush();
+    EXPECT_TRUE(store.flush());
     store.data()["text"] = std::string(MAX_FILE_BYTES, 'x');
-    EXPECT_THROW(store.flush(), LocalStore::TooLarge);
+    EXPECT_THROW((void)store.flush(), LocalStore::TooLarge);
     EXPECT_EQ(readFile(file), R"({"best":1})");
 }
 

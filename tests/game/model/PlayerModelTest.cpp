@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "game/controller/CoreContext.h"
 #include "game/model/ConfigModel.h"
 #include "game/resources/Assets.h"
@@ -80,7 +82,9 @@ TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
         {grows, R"({"1": [20, 0, 1], "2": [9, 0, 3]})"}};
     for (const auto& [original, saved] : cases) {
         std::filesystem::remove_all(storageDirectory());
-        writeFile(storeFile(), original);
+        // More than the game itself would ever write.
+        std::filesystem::create_directories(storageDirectory());
+        std::ofstream(storeFile()) << original;
         PlayerModel player{updated, update};
         player.init();
         player.levelFinished(1, 20, 0);
