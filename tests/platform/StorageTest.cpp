@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,6 +12,7 @@
 #include <thread>
 
 #include "harness/Folders.h"
+#include "harness/Locks.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
 
@@ -245,6 +248,76 @@ TEST(LocalStore, AStartLeavesTheDraftsThatAnotherCopyIsWritingAlone) {
     close(store);
     EXPECT_TRUE(started.flush());
     EXPECT_FALSE(fs::exists(draft));
+}
+
+TEST(LocalStore, AnotherCopyThatHoldsTheLockNeitherHoldsUpAStartNorCostsASave) {
+    const fs::path file = storageDirectory() / "game.json";
+    const int held =
+        open((storageDirectory() / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    writeFile(file, R"({"best":1})");
+    LocalStore store("game");
+    EXPECT_EQ(store.data(), Json({{"best", 1}}));
+
+    store.data()["best"] = 2;
+    EXPECT_FALSE(store.lockIsFree());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(readFile(file), R"({"best":1})");
+    // The last save of a run waits only a moment, and then saves without the lock.
+    store.flushAtQuit(std::chrono::milliseconds(20));
+    EXPECT_EQ(readFile(file), R"({"best":2})");
+    EXPECT_THAT(store.takeNotices(),
+                ElementsAre(HasSubstr("another copy of the game still holds")));
+
+    // A damaged file is set aside only by a copy that holds the lock, as the other may be saving.
+    writeFile(file, "{");
+    EXPECT_EQ(LocalStore("game").data(), Json::object());
+    EXPECT_EQ(readFile(file), "{");
+    close(held);
+    EXPECT_TRUE(store.lockIsFree());
+    EXPECT_TRUE(LocalStore("game").flush());
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), "{");
+}
+
+TEST(LocalStore, WhereNoLockCanBeHadItReadsAndSavesAsIfItWereAlone) {
+    const fs::path file = storageDirectory() / "game.json", lock = storageDirectory() / "game.lock";
+    const auto savesAsAlone = [&] {
+        writeFile(file, R"({"best":1})");
+        writeFile(file.string() + ".voidhop-draft-a1B2c3", "{");
+        LocalStore store("game");
+        EXPECT_EQ(store.data(), Json({{"best", 1}}));
+        EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+        store.data()["best"] = 2;
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readFile(file), R"({"best":2})");
+        EXPECT_THAT(store.takeNotices(), ElementsAre(HasSubstr("are not kept apart here")));
+    };
+    // A file system without locks.
+    for (const int failure : {ENOLCK, EOPNOTSUPP, EINVAL}) withoutFileLocks(failure, savesAsAlone);
+
+    // A lock file that cannot be locked; what a link points to is left alone.
+    const fs::path players = scratchFolder() / "notes.txt", nowhere = scratchFolder() / "nowhere";
+    writeFile(players, "mine");
+    const std::function<void()> lockFiles[] = {
+        [&] { fs::create_symlink(players, lock); },
+        [&] { fs::create_symlink(nowhere, lock); },
+        [&] { fs::create_directory(lock); },
+        [&] {
+            sockaddr_un address{.sun_family = AF_UNIX};
+            lock.native().copy(address.sun_path, sizeof address.sun_path - 1);
+            const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            close(listening);
+        },
+    };
+    for (const auto& makeLockFile : lockFiles) {
+        fs::remove_all(lock);
+        makeLockFile();
+        savesAsAlone();
+    }
+    EXPECT_EQ(readFile(players), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
 }
 
 TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {

@@ -91,7 +91,8 @@ void PlayerModel::init() {
         readSwitch(member(stored, "music_on"), Assets::music_on);
         readSwitch(member(stored, "sfx_on"), Assets::sfx_on);
     }
-    importUserData({{"userProperties", stored}});
+    // Not through a copy: a store may hold a large table.
+    importTable(member(stored, "finishedLevels"));
 }
 
 void PlayerModel::openStore() {
@@ -187,7 +188,10 @@ bool PlayerModel::saveSmaller(const std::function<bool()>& flush, const std::exc
 
 void PlayerModel::importUserData(const Json& data) {
     if (const Json& name = member(data, "name"); toBool(name)) name_ = toText(name);
-    const Json& table = member(member(data, "userProperties"), "finishedLevels");
+    importTable(member(member(data, "userProperties"), "finishedLevels"));
+}
+
+void PlayerModel::importTable(const Json& table) {
     bool allRead = true;
     if (table.is_object()) {
         for (const auto& [key, record] : table.items()) allRead &= importRecord(key, record);

@@ -46,6 +46,8 @@ private:
     /// For a save that `error` refused: keeps the store aside and saves what the game can use.
     bool saveSmaller(const std::function<bool()>& flush, const std::exception& error);
     void logStoreProblems();
+    /// The rest of `importUserData`.
+    void importTable(const Json& finishedLevels);
     /// False when the record is skipped.
     bool importRecord(const std::string& key, const Json& record);
     /// Takes into the table what another copy of the game saved since this one last read or wrote

@@ -8,9 +8,11 @@
 #include "game/controller/CoreContext.h"
 #include "game/model/ConfigModel.h"
 #include "game/resources/Assets.h"
+#include "harness/Locks.h"
 #include "harness/Log.h"
 #include "harness/Recording.h"
 #include "harness/Store.h"
+#include "platform/app/Clock.h"
 
 namespace voidhop {
 namespace {
@@ -93,6 +95,82 @@ TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
         EXPECT_EQ(std::filesystem::file_size(storeFile().string() + ".damaged-1"), original.size());
         EXPECT_THAT(logText(), HasSubstr("(ee)   Keeping the saved progress aside: "));
     }
+}
+
+TEST_F(Progress, AStoreWhoseOwnTableGrewTooLargeIsKeptAsideOnceAndTheGamesLevelsSaved) {
+    // Made-up levels up to 4 bytes short of the limit: a win makes the store too large.
+    std::string table = R"({"finishedLevels":{"1":[20.0,0,1],"2":[30.5,1,2],"3":[])";
+    const std::string end = R"(},"music_on":true,"sfx_on":true})";
+    for (int level = 1'000'000'000; table.size() + end.size() + 43 <= MAX_FILE_BYTES - 4; ++level) {
+        table += ",\"" + std::to_string(level) + "\":[1.7976931348623157e+308,0,1]";
+    }
+    const std::string original =
+        table + std::string(MAX_FILE_BYTES - 4 - table.size() - end.size(), ' ') + end;
+    writeFile(storeFile(), original);
+    std::set<int> levels;
+    for (int level = 1; level <= 43; ++level) levels.insert(level);
+    player.setGameLevels(levels);
+    player.init();
+    player.init();
+
+    const std::string before = readFile(storeFile());
+    player.levelFinished(3, 9.5, 0, 3);
+    const Json kept =
+        parseJson(R"({"1": [20, 0, 1], "2": [30.5, 1, 2], "3": [9.5, 0, 3], "4": []})");
+    EXPECT_EQ(readStore()["finishedLevels"], kept);
+    EXPECT_EQ(*announced.back().finishedLevels, *announced.front().finishedLevels);
+    EXPECT_EQ(announced.back().finishedLevels->size(), 4u) << "the map shows what is saved";
+    player.levelFinished(4, 12, 0, 1);
+    EXPECT_EQ(readStore()["finishedLevels"]["4"], parseJson("[12, 0, 1]"));
+    EXPECT_TRUE(readFile(storeFile().string() + ".damaged-1") == before) << "kept whole";
+    EXPECT_FALSE(std::filesystem::exists(storeFile().string() + ".damaged-2"));
+    EXPECT_THAT(logText(), HasSubstr("only the records of the game's 43 levels are saved; it is "
+                                     "kept as farstray.json.damaged-1"));
+    EXPECT_THAT(logText(), Not(HasSubstr("Could not save")));
+}
+
+TEST_F(Progress, ACopyStoppedWhileItHoldsTheStoreNeitherHidesNorLosesProgress) {
+    storeProgress(R"({"1": [20, 0, 1], "2": [30, 0, 2], "3": []})");
+    const auto lock = storageDirectory() / "farstray.lock";
+    {
+        StoppedHolder other(lock);
+        player.init();
+        player.init();
+        EXPECT_EQ(announced.back().finishedLevels->size(), 3u);
+
+        // The save waits for the store, and is made in the first frame in which it is free.
+        player.levelFinished(3, 40, 0, 3);
+        Clock::advance(Clock::FRAME_MS);
+        EXPECT_EQ(readStore()["finishedLevels"].size(), 3u);
+        other.letGo();
+        Clock::advance(Clock::FRAME_MS);
+        EXPECT_EQ(readStore()["finishedLevels"]["3"], parseJson("[40, 0, 3]"));
+    }
+    // A game that quits while the other still holds it saves without it.
+    StoppedHolder other(lock);
+    {
+        PlayerModel quitting{updated, update};
+        quitting.init();
+        quitting.levelFinished(4, 50, 1, 2);
+    }
+    EXPECT_EQ(readStore()["finishedLevels"]["4"], parseJson("[50, 1, 2]"));
+    EXPECT_THAT(logText(), Not(HasSubstr("Could not")));
+}
+
+TEST_F(Progress, AStoreThatCannotBeLockedIsReadAndSavedAllTheSame) {
+    storeProgress(R"({"1": [20, 0, 1], "2": [30, 0, 2], "3": []})");
+    std::filesystem::create_directory(storageDirectory() / "farstray.lock");
+    player.init();
+    player.init();
+    EXPECT_EQ(announced.back().finishedLevels->size(), 3u);
+
+    player.levelFinished(1, 10, 0);
+    EXPECT_EQ(readStore()["finishedLevels"]["1"], parseJson("[10, 0, 1]"));
+    const std::string log = logText();
+    const std::string notice = "copies of the game that run at once are not kept apart here";
+    EXPECT_THAT(log, HasSubstr("(ww)   "));
+    EXPECT_EQ(log.find(notice), log.rfind(notice)) << log;
+    EXPECT_NE(log.find(notice), std::string::npos) << log;
 }
 
 TEST_F(Progress, ReadsNoListOfRecordsAsTheTableOfLevels) {
