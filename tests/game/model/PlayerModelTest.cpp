@@ -98,14 +98,19 @@ TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
 }
 
 TEST_F(Progress, AStoreWhoseOwnTableGrewTooLargeIsKeptAsideOnceAndTheGamesLevelsSaved) {
-    // Made-up levels up to 4 bytes short of the limit: a win makes the store too large.
-    std::string table = R"({"finishedLevels":{"1":[20.0,0,1],"2":[30.5,1,2],"3":[])";
+    // Made-up levels up to 4 bytes short of the limit, in the game's own form: a win makes the
+    // store too large. Records of 9-digit levels are a byte shorter, to meet the size exactly.
+    const std::string head = R"({"finishedLevels":{"1":[20.0,0,1],"2":[30.5,1,2],"3":[])";
     const std::string end = R"(},"music_on":true,"sfx_on":true})";
-    for (int level = 1'000'000'000; table.size() + end.size() + 43 <= MAX_FILE_BYTES - 4; ++level) {
-        table += ",\"" + std::to_string(level) + "\":[1.7976931348623157e+308,0,1]";
+    const std::size_t room = MAX_FILE_BYTES - 4 - head.size() - end.size();
+    const std::size_t records = (room + 42) / 43, shorter = records * 43 - room;
+    std::string original = head;
+    for (std::size_t record = 0; record < records; ++record) {
+        const std::size_t level = (record < shorter ? 100'000'000 : 1'000'000'000) + record;
+        original += ",\"" + std::to_string(level) + "\":[1.7976931348623157e+308,0,1]";
     }
-    const std::string original =
-        table + std::string(MAX_FILE_BYTES - 4 - table.size() - end.size(), ' ') + end;
+    original += end;
+    ASSERT_EQ(original.size(), MAX_FILE_BYTES - 4);
     writeFile(storeFile(), original);
     std::set<int> levels;
     for (int level = 1; level <= 43; ++level) levels.insert(level);
