@@ -176,8 +176,10 @@ bool PlayerModel::saveSmaller(const std::function<bool()>& flush, const std::exc
     }
     // Until the level list is known, the store stays as it is: nothing in it is lost.
     if (gameLevels_.empty()) throw LocalStore::TooLarge(error.what());
-    std::erase_if(*finishedLevels_,
-                  [this](const auto& entry) { return !gameLevels_.contains(entry.first); });
+    // A win opens the level after it, which for the last level is none of the list's.
+    std::erase_if(*finishedLevels_, [this](const auto& entry) {
+        return !gameLevels_.contains(entry.first) && !gameLevels_.contains(entry.first - 1);
+    });
     stored["finishedLevels"] = toJson(*finishedLevels_);
     store_->keepOriginal(
         "it would grow too large to be read again, so only the records of the "

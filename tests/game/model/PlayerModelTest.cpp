@@ -100,7 +100,8 @@ TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
 TEST_F(Progress, AStoreWhoseOwnTableGrewTooLargeIsKeptAsideOnceAndTheGamesLevelsSaved) {
     // Made-up levels up to 4 bytes short of the limit, in the game's own form: a win makes the
     // store too large. Records of 9-digit levels are a byte shorter, to meet the size exactly.
-    const std::string head = R"({"finishedLevels":{"1":[20.0,0,1],"2":[30.5,1,2],"3":[])";
+    const std::string head =
+        R"({"finishedLevels":{"1":[20.0,0,1],"2":[30.5,1,2],"3":[],"43":[50.0,0,1],"44":[])";
     const std::string end = R"(},"music_on":true,"sfx_on":true})";
     const std::size_t room = MAX_FILE_BYTES - 4 - head.size() - end.size();
     const std::size_t records = (room + 42) / 43, shorter = records * 43 - room;
@@ -120,11 +121,12 @@ TEST_F(Progress, AStoreWhoseOwnTableGrewTooLargeIsKeptAsideOnceAndTheGamesLevels
 
     const std::string before = readFile(storeFile());
     player.levelFinished(3, 9.5, 0, 3);
-    const Json kept =
-        parseJson(R"({"1": [20, 0, 1], "2": [30.5, 1, 2], "3": [9.5, 0, 3], "4": []})");
+    // The level that the last one opens is the game's own record too.
+    const Json kept = parseJson(R"({"1": [20, 0, 1], "2": [30.5, 1, 2], "3": [9.5, 0, 3], "4": [],
+                                    "43": [50, 0, 1], "44": []})");
     EXPECT_EQ(readStore()["finishedLevels"], kept);
     EXPECT_EQ(*announced.back().finishedLevels, *announced.front().finishedLevels);
-    EXPECT_EQ(announced.back().finishedLevels->size(), 4u) << "the map shows what is saved";
+    EXPECT_EQ(announced.back().finishedLevels->size(), 6u) << "the map shows what is saved";
     player.levelFinished(4, 12, 0, 1);
     EXPECT_EQ(readStore()["finishedLevels"]["4"], parseJson("[12, 0, 1]"));
     EXPECT_TRUE(readFile(storeFile().string() + ".damaged-1") == before) << "kept whole";
