@@ -2,13 +2,17 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <future>
+#include <thread>
 
 #include "harness/Folders.h"
+#include "harness/Locks.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
 
@@ -125,7 +129,7 @@ TEST(Files, RemovesTheDraftsOfItsOwnFilesAndNothingElse) {
 TEST(LocalStore, KeepsWhatWasFlushed) {
     LocalStore store("game");
     store.data()["best"] = 12.5;
-    store.flush();
+    EXPECT_TRUE(store.flush());
     store.data()["best"] = 1;
 
     EXPECT_EQ(LocalStore("game").data(), Json({{"best", 12.5}}));
@@ -136,7 +140,7 @@ TEST(LocalStore, SetsEachDamagedFileAsideAndStartsAfresh) {
     const std::string damaged[] = {R"({"best": 1)", "[]", "{\"best\": 1}\0{\"best\": 2}"s};
     for (const std::string& content : damaged) {
         writeFile(file, content);
-        LocalStore("game").flush();
+        EXPECT_TRUE(LocalStore("game").flush());
         EXPECT_EQ(readFile(file), "{}");
     }
     for (size_t number = 1; number <= std::size(damaged); ++number) {
@@ -165,7 +169,7 @@ void killMidWrite(const fs::path& file) {
 
 TEST(LocalStore, AStartRemovesTheDraftsOfSavesThatWereKilledWhereTheyWereMade) {
     const fs::path file = storageDirectory() / "game.json";
-    LocalStore("game").flush();
+    EXPECT_TRUE(LocalStore("game").flush());
     killMidWrite(file);
     ASSERT_EQ(storedFiles().size(), 2u);
     LocalStore("game");
@@ -201,7 +205,8 @@ TEST(LocalStore, CopiesThatSaveAtOnceKeepEachOthersChangesAndDrafts) {
                 try {
                     LocalStore store("game");
                     store.data()[std::to_string(copy) + "-" + std::to_string(save)] = save;
-                    store.flush(takeAll);
+                    // A save never waits for the other copies: it is made again until it is made.
+                    while (!store.flush(takeAll)) std::this_thread::yield();
                 } catch (const std::runtime_error&) {
                     ++failures;
                 }
@@ -233,16 +238,86 @@ TEST(LocalStore, AStartLeavesTheDraftsThatAnotherCopyIsWritingAlone) {
     LocalStore("game");
     EXPECT_FALSE(fs::exists(draft));
 
-    // The store's own clean-up waits while another copy saves the store.
+    // While another copy holds the store, the clean-up waits for the first save that gets it.
     const int store = open((storageDirectory() / "game.lock").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(store, LOCK_EX), 0);
     writeFile(draft, "{");
-    auto starting = std::async(std::launch::async, [] { LocalStore("game"); });
-    EXPECT_EQ(starting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    LocalStore started("game");
+    EXPECT_FALSE(started.flush());
     EXPECT_TRUE(fs::exists(draft));
     close(store);
-    starting.get();
+    EXPECT_TRUE(started.flush());
     EXPECT_FALSE(fs::exists(draft));
+}
+
+TEST(LocalStore, AnotherCopyThatHoldsTheLockNeitherHoldsUpAStartNorCostsASave) {
+    const fs::path file = storageDirectory() / "game.json";
+    const int held =
+        open((storageDirectory() / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    writeFile(file, R"({"best":1})");
+    LocalStore store("game");
+    EXPECT_EQ(store.data(), Json({{"best", 1}}));
+
+    store.data()["best"] = 2;
+    EXPECT_FALSE(store.lockIsFree());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(readFile(file), R"({"best":1})");
+    // The last save of a run waits only a moment, and then saves without the lock.
+    store.flushAtQuit(std::chrono::milliseconds(20));
+    EXPECT_EQ(readFile(file), R"({"best":2})");
+    EXPECT_THAT(store.takeNotices(),
+                ElementsAre(HasSubstr("another copy of the game still holds")));
+
+    // A damaged file is set aside only by a copy that holds the lock, as the other may be saving.
+    writeFile(file, "{");
+    EXPECT_EQ(LocalStore("game").data(), Json::object());
+    EXPECT_EQ(readFile(file), "{");
+    close(held);
+    EXPECT_TRUE(store.lockIsFree());
+    EXPECT_TRUE(LocalStore("game").flush());
+    EXPECT_EQ(readFile(file.string() + ".damaged-1"), "{");
+}
+
+TEST(LocalStore, WhereNoLockCanBeHadItReadsAndSavesAsIfItWereAlone) {
+    const fs::path file = storageDirectory() / "game.json", lock = storageDirectory() / "game.lock";
+    const auto savesAsAlone = [&] {
+        writeFile(file, R"({"best":1})");
+        writeFile(file.string() + ".voidhop-draft-a1B2c3", "{");
+        LocalStore store("game");
+        EXPECT_EQ(store.data(), Json({{"best", 1}}));
+        EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+        store.data()["best"] = 2;
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readFile(file), R"({"best":2})");
+        EXPECT_THAT(store.takeNotices(), ElementsAre(HasSubstr("are not kept apart here")));
+    };
+    // A file system without locks.
+    for (const int failure : {ENOLCK, EOPNOTSUPP, EINVAL}) withoutFileLocks(failure, savesAsAlone);
+
+    // A lock file that cannot be locked; what a link points to is left alone.
+    const fs::path players = scratchFolder() / "notes.txt", nowhere = scratchFolder() / "nowhere";
+    writeFile(players, "mine");
+    const std::function<void()> lockFiles[] = {
+        [&] { fs::create_symlink(players, lock); },
+        [&] { fs::create_symlink(nowhere, lock); },
+        [&] { fs::create_directory(lock); },
+        [&] {
+            sockaddr_un address{.sun_family = AF_UNIX};
+            lock.native().copy(address.sun_path, sizeof address.sun_path - 1);
+            const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            close(listening);
+        },
+    };
+    for (const auto& makeLockFile : lockFiles) {
+        fs::remove_all(lock);
+        makeLockFile();
+        savesAsAlone();
+    }
+    EXPECT_EQ(readFile(players), "mine");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
 }
 
 TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhenAskedTo) {
@@ -254,8 +329,8 @@ TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhen
     LocalStore store("game");
     store.keepOriginal();
     store.data().erase("odd");
-    store.flush();
-    store.flush();
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.flush());
 
     EXPECT_EQ(readFile(file), R"({"best":1})");
     EXPECT_EQ(readFile(file.string() + ".damaged-2"), R"({"best": 1, "odd": "x"})");
@@ -272,9 +347,9 @@ TEST(LocalStore, NeitherReadsNorWritesMoreThanAFileMayHold) {
     EXPECT_THAT(store.takeProblems(), ElementsAre(HasSubstr("it is kept as game.json.damaged-1")));
 
     store.data()["best"] = 1;
-    store.flush();
+    EXPECT_TRUE(store.flush());
     store.data()["text"] = std::string(MAX_FILE_BYTES, 'x');
-    EXPECT_THROW(store.flush(), LocalStore::TooLarge);
+    EXPECT_THROW((void)store.flush(), LocalStore::TooLarge);
     EXPECT_EQ(readFile(file), R"({"best":1})");
 }
 

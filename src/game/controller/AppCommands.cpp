@@ -19,6 +19,21 @@ Json dataOf(const std::shared_ptr<const Json>& document, const std::string& name
     return nullptr;
 }
 
+/// The levels of the built-in level list; none where the build has left it out.
+std::set<int> levelsOfTheList(const AssetMap& assets) {
+    std::set<int> levels;
+    const auto item = assets.find(LEVEL_LIST);
+    const auto* document =
+        item == assets.end() ? nullptr : std::get_if<std::shared_ptr<const Json>>(&item->second);
+    if (!document || !*document) return levels;
+    const Json& list = member(member(**document, "data"), "levels");
+    if (!list.is_array()) return levels;
+    for (const Json& entry : list) {
+        if (const Json& id = member(entry, "id"); id.is_number_integer()) levels.insert(toInt(id));
+    }
+    return levels;
+}
+
 }  // namespace
 
 void AppInitCmd::execute() {
@@ -35,6 +50,7 @@ void ConfigLoadedCmd::execute() {
 }
 
 void AssetsLoadedCmd::execute(const AssetMap& assets) {
+    player.setGameLevels(levelsOfTheList(assets));
     player.init();
     libraryAssetsLoaded.dispatch(assets);
 

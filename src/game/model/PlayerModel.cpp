@@ -3,6 +3,7 @@
 #include "game/model/ConfigModel.h"
 #include "game/model/level/LevelDocument.h"
 #include "game/resources/Assets.h"
+#include "platform/app/Clock.h"
 #include "platform/storage/LocalStore.h"
 #include "support/logging/Logger.h"
 
@@ -11,6 +12,9 @@ namespace voidhop {
 namespace {
 
 constexpr const char* STORE_NAME = "farstray";
+
+/// Long enough for another copy to finish a save; one that holds the store longer is stopped.
+constexpr std::chrono::milliseconds LONGEST_WAIT_AT_QUIT(1000);
 
 using Record = ProgressTable::mapped_type;
 
@@ -74,16 +78,21 @@ PlayerModel::PlayerModel(UpdatedUserDataSig& updatedUserData, UpdateUserDataSig&
       updateUserData_(updateUserData),
       finishedLevels_(std::make_shared<ProgressTable>(ProgressTable{{1, std::nullopt}})) {}
 
-PlayerModel::~PlayerModel() = default;
+PlayerModel::~PlayerModel() {
+    // Rather than lose a win when the game quits while another copy holds the store.
+    if (pendingSave_.connected()) save(true);
+}
 
 void PlayerModel::init() {
     if (!store_) openStore();
-    const Json stored = store_ ? store_->data() : Json();
+    static const Json NONE;
+    const Json& stored = store_ ? store_->data() : NONE;
     if (!member(stored, "finishedLevels").is_null()) {
         readSwitch(member(stored, "music_on"), Assets::music_on);
         readSwitch(member(stored, "sfx_on"), Assets::sfx_on);
     }
-    importUserData({{"userProperties", stored}});
+    // Not through a copy: a store may hold a large table.
+    importTable(member(stored, "finishedLevels"));
 }
 
 void PlayerModel::openStore() {
@@ -97,12 +106,17 @@ void PlayerModel::openStore() {
 
 void PlayerModel::logStoreProblems() {
     if (!store_) return;
+    for (const std::string& notice : store_->takeNotices()) Logger::warn(notice);
     for (const std::string& problem : store_->takeProblems()) {
         Logger::error("Keeping the saved progress aside:", problem);
     }
 }
 
 void PlayerModel::saveLocalData() {
+    save(false);
+}
+
+void PlayerModel::save(bool atQuit) {
     if (!store_) return;
     Json& stored = store_->data();
     stored["finishedLevels"] = toJson(*finishedLevels_);
@@ -117,27 +131,69 @@ void PlayerModel::saveLocalData() {
         data["finishedLevels"] = toJson(*finishedLevels_);
         return allRead;
     };
+    const auto flush = [&] {
+        if (!atQuit) return store_->flush(takeOtherCopys);
+        store_->flushAtQuit(LONGEST_WAIT_AT_QUIT, takeOtherCopys);
+        return true;
+    };
+    bool saved = true;
     try {
         try {
-            store_->flush(takeOtherCopys);
+            saved = flush();
         } catch (const LocalStore::TooLarge& error) {
-            // What grew is what the game does not know; it stays in the copy kept aside.
-            Logger::error("Keeping the saved progress aside:", error.what());
-            stored = Json{{"finishedLevels", stored["finishedLevels"]},
-                          {"music_on", stored["music_on"]},
-                          {"sfx_on", stored["sfx_on"]}};
-            store_->keepOriginal();
-            store_->flush(takeOtherCopys);
+            saved = saveSmaller(flush, error);
         }
     } catch (const std::runtime_error& error) {
         Logger::error("Could not save local shared object", error.what());
     }
+    if (saved) {
+        pendingSave_.disconnect();
+    } else if (!pendingSave_.connected()) {
+        // Trying the lock costs a few system calls, so every frame may ask.
+        pendingSave_ = Clock::untilDone([this](Link& self) {
+            if (!store_->lockIsFree()) return;
+            self.end();
+            saveLocalData();
+        });
+    }
     logStoreProblems();
+}
+
+bool PlayerModel::saveSmaller(const std::function<bool()>& flush, const std::exception& error) {
+    Json& stored = store_->data();
+    // What grew is most likely what the game does not know; it stays in the copy kept aside.
+    if (stored.size() > 3) {
+        stored = Json{{"finishedLevels", stored["finishedLevels"]},
+                      {"music_on", stored["music_on"]},
+                      {"sfx_on", stored["sfx_on"]}};
+        store_->keepOriginal(
+            "it would grow too large to be read again, so only the game's own "
+            "keys are saved");
+        try {
+            return flush();
+        } catch (const LocalStore::TooLarge&) {
+        }
+    }
+    // Until the level list is known, the store stays as it is: nothing in it is lost.
+    if (gameLevels_.empty()) throw LocalStore::TooLarge(error.what());
+    // A win opens the level after it, which for the last level is none of the list's.
+    std::erase_if(*finishedLevels_, [this](const auto& entry) {
+        return !gameLevels_.contains(entry.first) && !gameLevels_.contains(entry.first - 1);
+    });
+    stored["finishedLevels"] = toJson(*finishedLevels_);
+    store_->keepOriginal(
+        "it would grow too large to be read again, so only the records of the "
+        "game's " +
+        std::to_string(gameLevels_.size()) + " levels are saved");
+    return flush();
 }
 
 void PlayerModel::importUserData(const Json& data) {
     if (const Json& name = member(data, "name"); toBool(name)) name_ = toText(name);
-    const Json& table = member(member(data, "userProperties"), "finishedLevels");
+    importTable(member(member(data, "userProperties"), "finishedLevels"));
+}
+
+void PlayerModel::importTable(const Json& table) {
     bool allRead = true;
     if (table.is_object()) {
         for (const auto& [key, record] : table.items()) allRead &= importRecord(key, record);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <set>
+
 #include "game/signals/GameCommandSignals.h"
 #include "game/signals/GameEventSignals.h"
+#include "platform/core/Connection.h"
 
 namespace voidhop {
 
@@ -16,7 +19,13 @@ public:
 
     /// Loads the saved progress and announces it.
     void init();
+    /// While another copy of the game holds the store, the save waits and is made as soon as the
+    /// store is free, and at the latest when this model goes at quit.
     void saveLocalData();
+
+    /// The levels of the game's level list: of a store too large to be saved whole, only theirs
+    /// are kept.
+    void setGameLevels(std::set<int> levels) { gameLevels_ = std::move(levels); }
 
     /// Merges `userProperties.finishedLevels` into the progress and takes over a `name`.
     void importUserData(const Json& data);
@@ -32,7 +41,13 @@ public:
 
 private:
     void openStore();
+    /// At quit, a save waits a moment for the store, and then is made without it.
+    void save(bool atQuit);
+    /// For a save that `error` refused: keeps the store aside and saves what the game can use.
+    bool saveSmaller(const std::function<bool()>& flush, const std::exception& error);
     void logStoreProblems();
+    /// The rest of `importUserData`.
+    void importTable(const Json& finishedLevels);
     /// False when the record is skipped.
     bool importRecord(const std::string& key, const Json& record);
     /// Takes into the table what another copy of the game saved since this one last read or wrote
@@ -45,6 +60,9 @@ private:
     std::string name_ = "guest";
     std::shared_ptr<ProgressTable> finishedLevels_;
     std::unique_ptr<LocalStore> store_;
+    std::set<int> gameLevels_;
+    /// Polls for the store while a save waits for it.
+    Connection pendingSave_;
 };
 
 }  // namespace voidhop

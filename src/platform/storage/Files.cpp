@@ -166,6 +166,12 @@ std::string readFile(const fs::path& file) {
 }
 
 void writeFile(const fs::path& file, std::string_view content) {
+    // The next read would refuse it, and the file that it replaces is still good.
+    if (content.size() > MAX_FILE_BYTES) {
+        throw std::runtime_error(file.string() + ": it would hold " +
+                                 std::to_string(content.size()) + " bytes, more than the " +
+                                 std::to_string(MAX_FILE_BYTES) + " that are read");
+    }
     // A link is written through, not replaced by a file.
     const fs::path target = fs::weakly_canonical(fs::absolute(file));
     struct stat old {};

@@ -25,7 +25,8 @@ inline constexpr std::uintmax_t MAX_FILE_BYTES = 16 << 20;
 /// stall the game or never end.
 std::string readFile(const std::filesystem::path& file);
 
-/// All or nothing: a crash or a full disk leaves the old file whole.
+/// All or nothing: a crash or a full disk leaves the old file whole, and content that `readFile`
+/// would refuse is not written at all.
 void writeFile(const std::filesystem::path& file, std::string_view content);
 
 /// Removes from `folder` the drafts that writes cut short by a crash left there: regular files

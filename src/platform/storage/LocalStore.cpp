@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -18,10 +17,7 @@ namespace voidhop {
 namespace {
 
 constexpr std::string_view ASIDE_ENDING = ".damaged-";
-
-/// A copy that is stopped in the middle of a save must not freeze the other: this one then plays on
-/// and tries again at its next save.
-constexpr auto LONGEST_WAIT = std::chrono::seconds(5);
+constexpr const char* REPEATED_KEYS = "it names a key twice, and only the last is read";
 
 /// Why the text is no store, or nothing.
 std::string parseObject(std::string_view text, Json& stored, bool& repeatedKeys) {
@@ -33,12 +29,27 @@ std::string parseObject(std::string_view text, Json& stored, bool& repeatedKeys)
     }
 }
 
+std::filesystem::path lockFileOf(const std::filesystem::path& store) {
+    return std::filesystem::path(store).replace_extension(".lock");
+}
+
+}  // namespace
+
 /// Held by one running copy of the game at a time. The lock file stays for good: removing it would
 /// let two copies each lock a file of their own.
-class StoreLock {
+class LocalStore::Lock {
 public:
-    explicit StoreLock(const std::filesystem::path& store) {
-        const std::filesystem::path file = std::filesystem::path(store).replace_extension(".lock");
+    enum class State {
+        HELD,
+        /// Another copy holds it, perhaps stopped in the middle of a save.
+        BUSY,
+        /// There is no lock to be had here: the store is saved as it was before copies were kept
+        /// apart, since that loses less than not saving at all.
+        NONE,
+    };
+
+    Lock(const std::filesystem::path& store, std::chrono::milliseconds longest) {
+        const std::filesystem::path file = lockFileOf(store);
         constexpr int FLAGS = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         number_ = open(file.c_str(), O_RDWR | O_CREAT | FLAGS, 0644);
         if (number_ < 0 && (errno == EACCES || errno == EROFS)) {
@@ -46,44 +57,75 @@ public:
             // Where no file can be made, no copy can save: there is nothing to keep apart.
             if (number_ < 0 && errno == ENOENT) return;
         }
-        if (number_ < 0) throw std::system_error(errno, std::generic_category(), file.string());
-        const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
+        if (number_ < 0) {
+            fail(file, errno);
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + longest;
         while (flock(number_, LOCK_EX | LOCK_NB) < 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                const int failure = errno;
-                close(number_);
-                throw std::system_error(failure, std::generic_category(), file.string());
+            if (errno == EINTR) continue;
+            // A file system without locks, such as a network one whose lock service is down.
+            if (errno != EWOULDBLOCK) {
+                fail(file, errno);
+                return;
             }
-            if (std::chrono::steady_clock::now() > deadline) {
-                close(number_);
-                throw std::runtime_error(file.string() + ": another copy of the game holds it");
+            if (std::chrono::steady_clock::now() >= deadline) {
+                state_ = State::BUSY;
+                return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        state_ = State::HELD;
     }
-    StoreLock(const StoreLock&) = delete;
-    StoreLock& operator=(const StoreLock&) = delete;
-    ~StoreLock() {
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() {
         if (number_ >= 0) close(number_);
     }
 
+    State state() const { return state_; }
+    /// Why there is none, where that is worth telling.
+    const std::string& missing() const { return missing_; }
+
 private:
+    void fail(const std::filesystem::path& file, int failure) {
+        missing_ = file.string() + ": " + std::generic_category().message(failure);
+    }
+
     int number_ = -1;
+    State state_ = State::NONE;
+    std::string missing_;
 };
 
-}  // namespace
-
 LocalStore::LocalStore(const std::string& name) : file_(storageDirectory() / (name + ".json")) {
-    const StoreLock lock(file_);
-    removeDrafts(file_.parent_path(), [this](std::string_view name) { return isOwnFile(name); });
+    // A start never waits: the first frame would wait with it.
+    const Lock lock(file_, std::chrono::milliseconds(0));
+    noteLock(lock);
+    const bool kept = lock.state() != Lock::State::BUSY;
+    if (kept) {
+        removeDrafts(file_.parent_path(),
+                     [this](std::string_view name) { return isOwnFile(name); });
+        draftsRemoved_ = true;
+    }
     bool partial = false;
-    Json stored = read(lastSeenText_, partial);
-    if (stored.is_object()) data_ = stored;
-    keepOriginal_ = partial;
-    lastSeen_ = std::move(stored);
+    std::string text;
+    Json stored = read(text, partial, kept);
+    if (partial) keepOriginal_ = REPEATED_KEYS;
+    if (stored.is_object()) {
+        lastSeenText_ = std::move(text);
+        lastSeen_ = std::move(stored);
+        data_ = lastSeen_;
+    }
 }
 
-Json LocalStore::read(std::string& text, bool& partial) {
+void LocalStore::noteLock(const Lock& lock) {
+    if (lock.missing().empty() || std::exchange(toldOfNoLock_, true)) return;
+    notices_.push_back(lock.missing() +
+                       "; copies of the game that run at once are not kept apart "
+                       "here, and each saves as if it were alone");
+}
+
+Json LocalStore::read(std::string& text, bool& partial, bool setAside) {
     text.clear();
     partial = false;
     if (!std::filesystem::exists(file_)) return nullptr;
@@ -95,7 +137,14 @@ Json LocalStore::read(std::string& text, bool& partial) {
         reason = "it holds more than " + std::to_string(MAX_FILE_BYTES) + " bytes";
     } else {
         text = readFile(file_);
+        // Nothing to merge, and no need to read a large store again on every save.
+        if (!lastSeenText_.empty() && text == lastSeenText_) return nullptr;
         reason = parseObject(text, stored, partial);
+    }
+    if (!reason.empty() && !setAside) {
+        // Another copy holds the lock and may be saving: it is set aside at the first flush.
+        text.clear();
+        return nullptr;
     }
     if (!reason.empty()) {
         const std::filesystem::path aside = freeNameAside();
@@ -105,22 +154,43 @@ Json LocalStore::read(std::string& text, bool& partial) {
         text.clear();
         return nullptr;
     }
-    if (partial) {
-        problems_.push_back(file_.string() +
-                            ": it names a key twice, and only the last is read; it is kept aside "
-                            "as it is before it is saved again");
-    }
     return stored;
 }
 
-void LocalStore::flush(const Merge& merge) {
-    const StoreLock lock(file_);
-    std::string text;
-    bool partial = false;
-    const Json onDisk = read(text, partial);
-    if (text != lastSeenText_ && onDisk.is_object() && merge && !merge(data_, onDisk, lastSeen_)) {
-        partial = true;
+bool LocalStore::flush(const Merge& merge) {
+    const Lock lock(file_, std::chrono::milliseconds(0));
+    noteLock(lock);
+    if (lock.state() == Lock::State::BUSY) return false;
+    save(lock, merge);
+    return true;
+}
+
+void LocalStore::flushAtQuit(std::chrono::milliseconds longest, const Merge& merge) {
+    const Lock lock(file_, longest);
+    noteLock(lock);
+    if (lock.state() == Lock::State::BUSY) {
+        notices_.push_back(lockFileOf(file_).string() +
+                           ": another copy of the game still holds it, so this one saves without");
     }
+    save(lock, merge);
+}
+
+bool LocalStore::lockIsFree() const {
+    return Lock(file_, std::chrono::milliseconds(0)).state() != Lock::State::BUSY;
+}
+
+void LocalStore::save(const Lock& lock, const Merge& merge) {
+    // The clean-up waits for a moment when no other copy may be writing a draft.
+    if (!draftsRemoved_ && lock.state() != Lock::State::BUSY) {
+        removeDrafts(file_.parent_path(),
+                     [this](std::string_view name) { return isOwnFile(name); });
+        draftsRemoved_ = true;
+    }
+    std::string text;
+    bool repeatedKeys = false;
+    const Json onDisk = read(text, repeatedKeys, true);
+    const bool unmerged =
+        text != lastSeenText_ && onDisk.is_object() && merge && !merge(data_, onDisk, lastSeen_);
     std::string content = data_.dump();
     // The next start would refuse it, and with it all that this one saves.
     if (content.size() > MAX_FILE_BYTES) {
@@ -128,8 +198,16 @@ void LocalStore::flush(const Merge& merge) {
                        " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
                        " that are read");
     }
-    if ((keepOriginal_ || partial) && !text.empty()) writeFile(freeNameAside(), text);
-    keepOriginal_ = false;
+    std::string reason = keepOriginal_;
+    if (reason.empty() && repeatedKeys) reason = REPEATED_KEYS;
+    if (reason.empty() && unmerged) reason = "not all that another copy saved could be taken in";
+    if (!reason.empty() && !text.empty()) {
+        const std::filesystem::path aside = freeNameAside();
+        writeFile(aside, text);
+        problems_.push_back(file_.string() + ": " + reason + "; it is kept as " +
+                            aside.filename().string());
+    }
+    keepOriginal_.clear();
     writeFile(file_, content);
     lastSeenText_ = std::move(content);
     lastSeen_ = data_;
@@ -137,6 +215,10 @@ void LocalStore::flush(const Merge& merge) {
 
 std::vector<std::string> LocalStore::takeProblems() {
     return std::exchange(problems_, {});
+}
+
+std::vector<std::string> LocalStore::takeNotices() {
+    return std::exchange(notices_, {});
 }
 
 std::filesystem::path LocalStore::freeNameAside() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -11,8 +12,10 @@
 namespace voidhop {
 
 /// A named object that outlasts the program: a JSON file in the storage directory. Several running
-/// copies of the program may share it: each holds a lock on the store while it reads, cleans up or
-/// saves it, and merges what another copy saved meanwhile before it saves.
+/// copies of the program may share it: each holds a lock on the store while it cleans up or saves
+/// it, and merges what another copy saved meanwhile before it saves. No copy ever waits for the
+/// lock during play, since another may be stopped while it holds it; and where the file system
+/// gives no locks, the store is read and saved as well, only without keeping copies apart.
 class LocalStore {
 public:
     /// Given the data to be saved, the data that another copy saved since this one last read or
@@ -28,35 +31,57 @@ public:
     /// A file that holds no JSON object, or more than a file may hold, is renamed aside and the
     /// store starts empty; one that names a key twice is kept aside as it was at the first flush.
     /// Throws `std::runtime_error` when the file can be neither read nor moved, so it is never
-    /// overwritten. Drafts that a crash left of the file are removed.
+    /// overwritten. Drafts that a crash left of the file are removed. Each save is a whole file
+    /// put in place at once, so the file is read even while another copy holds the lock; what
+    /// needs the lock then waits for the first flush that gets it.
     explicit LocalStore(const std::string& name);
 
     Json& data() { return data_; }
 
     /// For a file of which the caller could use only a part: the next flush first keeps the
-    /// file as it is under a name of its own, as a damaged file is kept.
-    void keepOriginal() { keepOriginal_ = true; }
+    /// file as it is under a name of its own, as a damaged file is kept, and tells why.
+    void keepOriginal(std::string reason = "not all of it could be read") {
+        keepOriginal_ = std::move(reason);
+    }
 
     /// What was set aside, and why, since the last call: for the log.
     std::vector<std::string> takeProblems();
+    /// What else the log should tell, such as that copies of the game are not kept apart here.
+    std::vector<std::string> takeNotices();
 
     /// Throws `std::runtime_error`, and then the file is as it was. What another copy saved since
     /// this one last read or wrote the file goes through `merge` first, and without one it is
     /// replaced. The part that `merge` could not use is kept under a name of its own. Data too
-    /// large to be read again is not written: `TooLarge`.
-    void flush(const Merge& merge = {});
+    /// large to be read again is not written: `TooLarge`. False, with nothing written, while
+    /// another copy holds the lock: the caller tries again later.
+    [[nodiscard]] bool flush(const Merge& merge = {});
+
+    /// For the last save of a run: waits at most `longest` for another copy to let go of the lock,
+    /// and then saves without it rather than lose the data. Throws as `flush` does.
+    void flushAtQuit(std::chrono::milliseconds longest, const Merge& merge = {});
+
+    /// Whether a flush could get the lock now. Costs only a few system calls.
+    bool lockIsFree() const;
 
 private:
-    /// The object in the file, or null when there is none; a file that holds no JSON object is
-    /// renamed aside. `partial` when a repeated key hid a value. Only under the lock.
-    Json read(std::string& text, bool& partial);
+    class Lock;
+
+    void save(const Lock& lock, const Merge& merge);
+    void noteLock(const Lock& lock);
+    /// The object in the file, or null when there is none, or when the file holds just what this
+    /// copy last read or wrote. Only with `setAside`, under the lock, is a file that holds no JSON
+    /// object renamed aside; without, it reads as none. `partial` when a repeated key hid a value.
+    Json read(std::string& text, bool& partial, bool setAside);
     std::filesystem::path freeNameAside() const;
     bool isOwnFile(std::string_view name) const;
 
     std::filesystem::path file_;
     Json data_ = Json::object();
-    bool keepOriginal_ = false;
-    std::vector<std::string> problems_;
+    /// Why the file is to be kept as it is at the next flush; empty when it isn't.
+    std::string keepOriginal_;
+    bool draftsRemoved_ = false;
+    bool toldOfNoLock_ = false;
+    std::vector<std::string> problems_, notices_;
     /// The file as this copy last read or wrote it.
     std::string lastSeenText_;
     Json lastSeen_;

@@ -120,6 +120,22 @@ TEST_F(LevelDatabase, SaveReplacesOnlyTheContentOfTheFileAndOfTheCache) {
     EXPECT_THAT(logText(), ContainsRegex(R"(\(ee\) +Cannot save .*2\.json)"));
 }
 
+TEST_F(LevelDatabase, SaveRefusesALevelTooLargeToBeOpenedAgainAndLeavesItsFile) {
+    writeLevel(7, simpleLevel());
+    Json document = parseJson(readFile(levelFile(7)));
+    document["data"]["name"] = "";
+    document["data"]["name"] = std::string(MAX_FILE_BYTES - 5 - document.dump().size(), 'x');
+    writeFile(levelFile(7), document.dump());
+    const std::string before = readFile(levelFile(7));
+    Json edited = document["data"]["map_config"];
+    edited["settings"]["goldTime"] = 12.5;
+
+    EXPECT_FALSE(database.save(7, edited));
+    EXPECT_TRUE(readFile(levelFile(7)) == before) << "the file is as it was";
+    EXPECT_THAT(logText(), ContainsRegex(R"(\(ee\) +Cannot save .*7\.json: it would hold [0-9]+ )"
+                                         R"(bytes, more than the 16777216 that are read)"));
+}
+
 TEST(LevelDrafts, AStartRemovesTheEditorsDraftsAndNoCopyOfTheDesigners) {
     writeLevel(7, simpleLevel());
     const std::filesystem::path folder = levelFile(7).parent_path();

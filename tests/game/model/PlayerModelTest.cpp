@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "game/controller/CoreContext.h"
 #include "game/model/ConfigModel.h"
 #include "game/resources/Assets.h"
+#include "harness/Locks.h"
 #include "harness/Log.h"
 #include "harness/Recording.h"
 #include "harness/Store.h"
+#include "platform/app/Clock.h"
 
 namespace voidhop {
 namespace {
@@ -80,7 +84,9 @@ TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
         {grows, R"({"1": [20, 0, 1], "2": [9, 0, 3]})"}};
     for (const auto& [original, saved] : cases) {
         std::filesystem::remove_all(storageDirectory());
-        writeFile(storeFile(), original);
+        // More than the game itself would ever write.
+        std::filesystem::create_directories(storageDirectory());
+        std::ofstream(storeFile()) << original;
         PlayerModel player{updated, update};
         player.init();
         player.levelFinished(1, 20, 0);
@@ -89,6 +95,89 @@ TEST_F(Progress, KeepsAStoreTooLargeToBeReadAgainAsideAndSavesAnew) {
         EXPECT_EQ(std::filesystem::file_size(storeFile().string() + ".damaged-1"), original.size());
         EXPECT_THAT(logText(), HasSubstr("(ee)   Keeping the saved progress aside: "));
     }
+}
+
+TEST_F(Progress, AStoreWhoseOwnTableGrewTooLargeIsKeptAsideOnceAndTheGamesLevelsSaved) {
+    // Made-up levels up to 4 bytes short of the limit, in the game's own form: a win makes the
+    // store too large. Records of 9-digit levels are a byte shorter, to meet the size exactly.
+    const std::string head =
+        R"({"finishedLevels":{"1":[20.0,0,1],"2":[30.5,1,2],"3":[],"43":[50.0,0,1],"44":[])";
+    const std::string end = R"(},"music_on":true,"sfx_on":true})";
+    const std::size_t room = MAX_FILE_BYTES - 4 - head.size() - end.size();
+    const std::size_t records = (room + 42) / 43, shorter = records * 43 - room;
+    std::string original = head;
+    for (std::size_t record = 0; record < records; ++record) {
+        const std::size_t level = (record < shorter ? 100'000'000 : 1'000'000'000) + record;
+        original += ",\"" + std::to_string(level) + "\":[1.7976931348623157e+308,0,1]";
+    }
+    original += end;
+    ASSERT_EQ(original.size(), MAX_FILE_BYTES - 4);
+    writeFile(storeFile(), original);
+    std::set<int> levels;
+    for (int level = 1; level <= 43; ++level) levels.insert(level);
+    player.setGameLevels(levels);
+    player.init();
+    player.init();
+
+    const std::string before = readFile(storeFile());
+    player.levelFinished(3, 9.5, 0, 3);
+    // The level that the last one opens is the game's own record too.
+    const Json kept = parseJson(R"({"1": [20, 0, 1], "2": [30.5, 1, 2], "3": [9.5, 0, 3], "4": [],
+                                    "43": [50, 0, 1], "44": []})");
+    EXPECT_EQ(readStore()["finishedLevels"], kept);
+    EXPECT_EQ(*announced.back().finishedLevels, *announced.front().finishedLevels);
+    EXPECT_EQ(announced.back().finishedLevels->size(), 6u) << "the map shows what is saved";
+    player.levelFinished(4, 12, 0, 1);
+    EXPECT_EQ(readStore()["finishedLevels"]["4"], parseJson("[12, 0, 1]"));
+    EXPECT_TRUE(readFile(storeFile().string() + ".damaged-1") == before) << "kept whole";
+    EXPECT_FALSE(std::filesystem::exists(storeFile().string() + ".damaged-2"));
+    EXPECT_THAT(logText(), HasSubstr("only the records of the game's 43 levels are saved; it is "
+                                     "kept as farstray.json.damaged-1"));
+    EXPECT_THAT(logText(), Not(HasSubstr("Could not save")));
+}
+
+TEST_F(Progress, ACopyStoppedWhileItHoldsTheStoreNeitherHidesNorLosesProgress) {
+    storeProgress(R"({"1": [20, 0, 1], "2": [30, 0, 2], "3": []})");
+    const auto lock = storageDirectory() / "farstray.lock";
+    {
+        StoppedHolder other(lock);
+        player.init();
+        player.init();
+        EXPECT_EQ(announced.back().finishedLevels->size(), 3u);
+
+        // The save waits for the store, and is made in the first frame in which it is free.
+        player.levelFinished(3, 40, 0, 3);
+        Clock::advance(Clock::FRAME_MS);
+        EXPECT_EQ(readStore()["finishedLevels"].size(), 3u);
+        other.letGo();
+        Clock::advance(Clock::FRAME_MS);
+        EXPECT_EQ(readStore()["finishedLevels"]["3"], parseJson("[40, 0, 3]"));
+    }
+    // A game that quits while the other still holds it saves without it.
+    StoppedHolder other(lock);
+    {
+        PlayerModel quitting{updated, update};
+        quitting.init();
+        quitting.levelFinished(4, 50, 1, 2);
+    }
+    EXPECT_EQ(readStore()["finishedLevels"]["4"], parseJson("[50, 1, 2]"));
+    EXPECT_THAT(logText(), Not(HasSubstr("Could not")));
+}
+
+TEST_F(Progress, AStoreThatCannotBeLockedIsReadAndSavedAllTheSame) {
+    storeProgress(R"({"1": [20, 0, 1], "2": [30, 0, 2], "3": []})");
+    std::filesystem::create_directory(storageDirectory() / "farstray.lock");
+    player.init();
+    player.init();
+    EXPECT_EQ(announced.back().finishedLevels->size(), 3u);
+
+    player.levelFinished(1, 10, 0);
+    EXPECT_EQ(readStore()["finishedLevels"]["1"], parseJson("[10, 0, 1]"));
+    const std::string log = logText();
+    const std::string notice = "copies of the game that run at once are not kept apart here";
+    EXPECT_THAT(log, HasSubstr("(ww)   "));
+    EXPECT_EQ(log.find(notice), log.rfind(notice)) << log;
+    EXPECT_NE(log.find(notice), std::string::npos) << log;
 }
 
 TEST_F(Progress, ReadsNoListOfRecordsAsTheTableOfLevels) {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+
+/// What the lock on a shared file leans on, made to give way.
+namespace voidhop {
+
+/// Runs `body` in a child process in which every `flock` fails with `failure`, as on a network
+/// file system whose lock service is down. What the child expects and misses fails the test.
+inline void withoutFileLocks(int failure, const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (failure & SECCOMP_RET_DATA)),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+            _exit(2);
+        }
+        if (flock(STDIN_FILENO, LOCK_SH | LOCK_NB) == 0 || errno != failure) _exit(3);
+        body();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child ended with " << status;
+}
+
+/// Another copy of the game that holds the lock on a file and is stopped, as by Ctrl-Z or a
+/// debugger, until `letGo` ends it.
+class StoppedHolder {
+public:
+    explicit StoppedHolder(const std::filesystem::path& lockFile) : child_(fork()) {
+        if (child_ == 0) {
+            const int number = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (number < 0 || flock(number, LOCK_EX) != 0) _exit(1);
+            raise(SIGSTOP);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child_, &status, WUNTRACED);
+        EXPECT_TRUE(WIFSTOPPED(status)) << "it could not take the lock: " << status;
+    }
+    StoppedHolder(const StoppedHolder&) = delete;
+    StoppedHolder& operator=(const StoppedHolder&) = delete;
+    ~StoppedHolder() { letGo(); }
+
+    void letGo() {
+        if (child_ <= 0) return;
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_;
+};
+
+}  // namespace voidhop
