@@ -361,6 +361,23 @@ TEST(Png, UnpacksAFileTheSameWhateverChunksItHasThatSayNothingOfItsPixels) {
     }
 }
 
+/// How far the peak of resident memory rises while a file from outside is read, and then while its
+/// pixels are unpacked, which must be those of `plain`; none where the system does not say.
+std::optional<std::pair<double, double>> peakRisesOfDecoding(const std::string& file,
+                                                             const std::string& plain) {
+    std::shared_ptr<BitmapData> bitmap;
+    const auto reading = peakRiseMib([&] { bitmap = BitmapData::decode(bytesOf(file)); });
+    if (!reading) return std::nullopt;
+    if (!bitmap) {
+        ADD_FAILURE() << "the file is refused";
+        return std::pair{*reading, 0.0};
+    }
+    BitmapData::Pixels pixels;
+    const auto unpacking = peakRiseMib([&] { pixels = *bitmap->pixels(); });
+    EXPECT_EQ(pixels, decoded(plain));
+    return std::pair{*reading, unpacking.value_or(0.0)};
+}
+
 TEST(Png, InflatesNoTextOfAFileFromOutsideToReadOrUnpackIt) {
     for (const int depth : {8, 16}) {
         const Picture picture = withSamples({RGB, 8});
@@ -371,15 +388,11 @@ TEST(Png, InflatesNoTextOfAFileFromOutsideToReadOrUnpackIt) {
         std::string file = plain.substr(0, 8);
         for (const std::string& each : chunks) file += each;
 
-        std::shared_ptr<BitmapData> bitmap;
-        const auto reading = peakRiseMib([&] { bitmap = BitmapData::decode(bytesOf(file)); });
-        if (!reading) GTEST_SKIP() << "The system does not say how much memory is resident";
-        ASSERT_TRUE(bitmap);
-        BitmapData::Pixels pixels;
-        const auto unpacking = peakRiseMib([&] { pixels = *bitmap->pixels(); });
-        EXPECT_EQ(pixels, decoded(plain));
-        EXPECT_LT(*reading, 8) << depth << " bits";
-        EXPECT_LT(*unpacking, 8) << depth << " bits";
+        const auto rises = peakRisesOfDecoding(file, plain);
+        if (!rises) GTEST_SKIP() << "The system does not say how much memory is resident";
+        const auto [reading, unpacking] = *rises;
+        EXPECT_LT(reading, 8) << depth << " bits";
+        EXPECT_LT(unpacking, 8) << depth << " bits";
     }
 }
 
@@ -475,17 +488,13 @@ TEST(Png, InflatesOneColourProfileOfAFileFromOutsideToReadOrUnpackIt) {
         const std::vector<std::string> profiles(12, huge);
         const std::string file = withChunksBefore(plain, profiles);
 
-        std::shared_ptr<BitmapData> bitmap;
-        const auto reading = peakRiseMib([&] { bitmap = BitmapData::decode(bytesOf(file)); });
-        if (!reading) GTEST_SKIP() << "The system does not say how much memory is resident";
-        ASSERT_TRUE(bitmap);
-        BitmapData::Pixels pixels;
-        const auto unpacking = peakRiseMib([&] { pixels = *bitmap->pixels(); });
-        EXPECT_EQ(pixels, decoded(plain));
+        const auto rises = peakRisesOfDecoding(file, plain);
+        if (!rises) GTEST_SKIP() << "The system does not say how much memory is resident";
+        const auto [reading, unpacking] = *rises;
         // libpng keeps the one profile it reads, and holds no second beside it.
         const double profileMib = 7.9e6 / (1 << 20);
-        EXPECT_LT(*reading, 1.5 * profileMib) << depth << " bits";
-        EXPECT_LT(*unpacking, 1.5 * profileMib) << depth << " bits";
+        EXPECT_LT(reading, 1.5 * profileMib) << depth << " bits";
+        EXPECT_LT(unpacking, 1.5 * profileMib) << depth << " bits";
     }
 }
 
