@@ -19,14 +19,20 @@ Json dataOf(const std::shared_ptr<const Json>& document, const std::string& name
     return nullptr;
 }
 
+/// A built-in document of the asset map; null if the build has left it out.
+std::shared_ptr<const Json> documentOf(const AssetMap& assets, const std::string& name) {
+    const auto item = assets.find(name);
+    if (item == assets.end()) return nullptr;
+    const auto* document = std::get_if<std::shared_ptr<const Json>>(&item->second);
+    return document ? *document : nullptr;
+}
+
 /// The levels of the built-in level list; none where the build has left it out.
 std::set<int> levelsOfTheList(const AssetMap& assets) {
     std::set<int> levels;
-    const auto item = assets.find(LEVEL_LIST);
-    const auto* document =
-        item == assets.end() ? nullptr : std::get_if<std::shared_ptr<const Json>>(&item->second);
-    if (!document || !*document) return levels;
-    const Json& list = member(member(**document, "data"), "levels");
+    const auto document = documentOf(assets, LEVEL_LIST);
+    if (!document) return levels;
+    const Json& list = member(member(*document, "data"), "levels");
     if (!list.is_array()) return levels;
     for (const Json& entry : list) {
         if (const Json& id = member(entry, "id"); id.is_number_integer()) levels.insert(toInt(id));
@@ -54,10 +60,7 @@ void AssetsLoadedCmd::execute(const AssetMap& assets) {
     player.init();
     libraryAssetsLoaded.dispatch(assets);
 
-    const auto item = assets.find(DEFINITIONS);
-    const Json definitions =
-        dataOf(item == assets.end() ? nullptr : std::get<std::shared_ptr<const Json>>(item->second),
-               DEFINITIONS);
+    const Json definitions = dataOf(documentOf(assets, DEFINITIONS), DEFINITIONS);
     BodyFactory::initTemplates(member(definitions, "templates"));
     templatesLoaded.dispatch(BodyFactory::getTemplateBodies());
     level.setSettings(member(definitions, "settings"));
