@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 /// What the lock on a shared file leans on, made to give way.
 namespace voidhop {
@@ -44,15 +45,27 @@ inline void withoutFileLocks(int failure, const std::function<void()>& body) {
 }
 
 /// Another copy of the game that holds the lock on a file and is stopped, as by Ctrl-Z or a
-/// debugger, until `letGo` ends it.
+/// debugger, until `letGo` ends it. Given a store and a save, it is stopped in the middle of
+/// saving: the draft is written, and `goOn` lets it rename the draft onto the store.
 class StoppedHolder {
 public:
-    explicit StoppedHolder(const std::filesystem::path& lockFile) : child_(fork()) {
+    explicit StoppedHolder(const std::filesystem::path& lockFile,
+                           const std::filesystem::path& store = {}, std::string_view save = {})
+        : child_(fork()) {
         if (child_ == 0) {
             const int number = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
             if (number < 0 || flock(number, LOCK_EX) != 0) _exit(1);
+            const std::string draft = store.string() + ".voidhop-draft-stoPd0";
+            if (!store.empty()) {
+                const int file =
+                    open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+                if (file < 0 || flock(file, LOCK_EX) != 0 ||
+                    write(file, save.data(), save.size()) != static_cast<long>(save.size())) {
+                    _exit(1);
+                }
+            }
             raise(SIGSTOP);
-            _exit(0);
+            _exit(store.empty() || rename(draft.c_str(), store.c_str()) == 0 ? 0 : 1);
         }
         int status = 0;
         waitpid(child_, &status, WUNTRACED);
@@ -66,6 +79,15 @@ public:
         if (child_ <= 0) return;
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+    /// Lets it finish what it was doing, and waits for it to end.
+    void goOn() {
+        kill(child_, SIGCONT);
+        int status = 0;
+        waitpid(child_, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it ended with " << status;
         child_ = -1;
     }
 

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "harness/Folders.h"
@@ -277,6 +278,94 @@ TEST(LocalStore, AnotherCopyThatHoldsTheLockNeitherHoldsUpAStartNorCostsASave) {
     EXPECT_TRUE(store.lockIsFree());
     EXPECT_TRUE(LocalStore("game").flush());
     EXPECT_EQ(readFile(file.string() + ".damaged-1"), "{");
+}
+
+/// Takes in every key of the other copy's, unless it is "odd".
+bool takeAllButOdd(Json& data, const Json& saved, const Json&) {
+    for (const auto& [key, value] : saved.items()) {
+        if (key != "odd") data[key] = value;
+    }
+    return !saved.contains("odd");
+}
+
+TEST(LocalStore,
+     ASaveWithoutTheLockThatTheOtherCopyPutsAnOlderOneOverIsTakenInByTheNextThatHoldsIt) {
+    const fs::path folder = storageDirectory(), file = folder / "game.json";
+    writeFile(file, R"({"old":0})");
+    {
+        // The other copy read the file and is stopped just before it puts its save in place.
+        StoppedHolder other(folder / "game.lock", file, R"({"old":0,"theirs":1})");
+        LocalStore quitting("game");
+        quitting.data()["mine"] = 2;
+        quitting.flushAtQuit(std::chrono::milliseconds(20), takeAllButOdd);
+        EXPECT_EQ(parseJson(readFile(file)), Json({{"old", 0}, {"mine", 2}}));
+        other.goOn();
+        EXPECT_EQ(readFile(file), R"({"old":0,"theirs":1})");
+    }
+    // The player's files of like names, and a link, are none of the game's.
+    const std::vector<std::string> players = {
+        "game.json.voidhop-unlocked-a1B2c3d", "game.json.voidhop-unlocked-a1B2c3d4e",
+        "game.json.voidhop-unlocked-a1B2-3d4", "other.json.voidhop-unlocked-a1B2c3d4",
+        "game.json.damaged-a1B2c3d4"};
+    for (const std::string& name : players) writeFile(folder / name, R"({"players":1})");
+    writeFile(scratchFolder() / "notes.json", R"({"linked":1})");
+    fs::create_symlink(scratchFolder() / "notes.json",
+                       folder / "game.json.voidhop-unlocked-LiNkEd00");
+
+    // The next start holds the lock, and its first save takes the lost one in.
+    LocalStore next("game");
+    EXPECT_EQ(next.data(), Json({{"old", 0}, {"theirs", 1}}));
+    EXPECT_TRUE(next.flush(takeAllButOdd));
+    const Json both = {{"old", 0}, {"theirs", 1}, {"mine", 2}};
+    EXPECT_EQ(next.data(), both);
+    EXPECT_EQ(LocalStore("game").data(), both);
+    std::vector<std::string> left = players;
+    left.insert(left.end(), {"game.json", "game.json.voidhop-unlocked-LiNkEd00"});
+    EXPECT_THAT(storedFiles(), testing::UnorderedElementsAreArray(left));
+    EXPECT_TRUE(next.takeProblems().empty());
+    EXPECT_EQ(readFile(scratchFolder() / "notes.json"), R"({"linked":1})");
+}
+
+TEST(LocalStore, KeepsASaveWithoutTheLockThatItCannotWhollyTakeInAside) {
+    const fs::path file = storageDirectory() / "game.json";
+    const std::string saves[] = {"{", R"({"odd":1,"more":2})", "[]"};
+    for (size_t number = 0; number < std::size(saves); ++number) {
+        writeFile(file.string() + ".voidhop-unlocked-aaaaaaa" + std::to_string(number),
+                  saves[number]);
+    }
+    LocalStore store("game");
+    EXPECT_TRUE(store.flush(takeAllButOdd));
+    EXPECT_EQ(store.data(), Json({{"more", 2}}));
+    EXPECT_THAT(store.takeProblems(),
+                UnorderedElementsAre(HasSubstr("-aaaaaaa0: "), HasSubstr("-aaaaaaa1: not all"),
+                                     HasSubstr("-aaaaaaa2: it holds no object")));
+    std::set<std::string> kept;
+    for (int number = 1; number <= 3; ++number)
+        kept.insert(readFile(file.string() + ".damaged-" + std::to_string(number)));
+    EXPECT_EQ(kept, std::set<std::string>(std::begin(saves), std::end(saves)));
+    EXPECT_EQ(readFile(file), R"({"more":2})");
+
+    // One that would make the file too large stays until a save that holds it is made, and is
+    // kept aside when the caller saves only a part of the data.
+    const fs::path large = file.string() + ".voidhop-unlocked-bbbbbbbb";
+    const std::string text = R"({"text":")" + std::string(MAX_FILE_BYTES - 20, 'x') + R"("})";
+    writeFile(large, text);
+    store.data()["mine"] = std::string(100, 'y');
+    EXPECT_THROW((void)store.flush(takeAllButOdd), LocalStore::TooLarge);
+    EXPECT_TRUE(fs::exists(large));
+    EXPECT_EQ(readFile(file), R"({"more":2})");
+    store.data().erase("text");
+    store.keepOriginal("only a part is saved");
+    EXPECT_TRUE(store.flush(takeAllButOdd));
+    EXPECT_EQ(store.data().size(), 2u);
+    EXPECT_FALSE(fs::exists(large));
+    EXPECT_EQ(readFile(file.string() + ".damaged-4"), R"({"more":2})");
+    EXPECT_TRUE(readFile(file.string() + ".damaged-5") == text) << "kept whole";
+    EXPECT_THAT(
+        store.takeProblems(),
+        ElementsAre(
+            HasSubstr("game.json: only a part is saved; it is kept as game.json.damaged-4"),
+            HasSubstr("-bbbbbbbb: only a part is saved; it is kept as game.json.damaged-5")));
 }
 
 TEST(LocalStore, WhereNoLockCanBeHadItReadsAndSavesAsIfItWereAlone) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <thread>
 #include <utility>
 
@@ -17,6 +18,12 @@ namespace voidhop {
 namespace {
 
 constexpr std::string_view ASIDE_ENDING = ".damaged-";
+/// A save made without the lock is also kept under its file's name and this, whose X's are letters
+/// and digits, until a save that holds the lock has taken it in. No player names a file so.
+constexpr std::string_view UNLOCKED_ENDING = ".voidhop-unlocked-XXXXXXXX";
+constexpr std::size_t UNLOCKED_RANDOM_LETTERS = 8;
+constexpr std::string_view LETTERS_AND_DIGITS =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr const char* REPEATED_KEYS = "it names a key twice, and only the last is read";
 
 /// Why the text is no store, or nothing.
@@ -157,6 +164,51 @@ Json LocalStore::read(std::string& text, bool& partial, bool setAside) {
     return stored;
 }
 
+void LocalStore::takeInUnlockedSaves(const Merge& merge) {
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry(file_.parent_path(), failed);
+         !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed)) {
+        const std::filesystem::path& copy = entry->path();
+        std::error_code ignored;
+        if (entry->symlink_status(ignored).type() != std::filesystem::file_type::regular ||
+            !isUnlockedSave(copy.filename().native()) || takenIn_.contains(copy)) {
+            continue;
+        }
+        std::string reason;
+        Json saved;
+        bool repeatedKeys = false;
+        try {
+            reason = parseObject(readFile(copy), saved, repeatedKeys);
+        } catch (const std::runtime_error& error) {
+            reason = error.what();
+        }
+        // What it was saved over is not known, so all of it is news; the merge keeps the better.
+        if (reason.empty()) {
+            const bool whole = merge(data_, saved, Json::object());
+            if (repeatedKeys) reason = REPEATED_KEYS;
+            if (!whole)
+                reason = "not all that another copy saved without the lock could be taken in";
+        }
+        takenIn_.emplace(copy, reason);
+    }
+}
+
+void LocalStore::settleUnlockedSaves(bool keepAside) {
+    for (const auto& [copy, problem] : std::exchange(takenIn_, {})) {
+        std::error_code failed;
+        if (problem.empty() && !keepAside) {
+            std::filesystem::remove(copy, failed);
+            continue;
+        }
+        const std::filesystem::path aside = freeNameAside();
+        std::filesystem::rename(copy, aside, failed);
+        if (!failed) {
+            problems_.push_back(copy.string() + ": " + (problem.empty() ? keepOriginal_ : problem) +
+                                "; it is kept as " + aside.filename().string());
+        }
+    }
+}
+
 bool LocalStore::flush(const Merge& merge) {
     const Lock lock(file_, std::chrono::milliseconds(0));
     noteLock(lock);
@@ -169,8 +221,10 @@ void LocalStore::flushAtQuit(std::chrono::milliseconds longest, const Merge& mer
     const Lock lock(file_, longest);
     noteLock(lock);
     if (lock.state() == Lock::State::BUSY) {
-        notices_.push_back(lockFileOf(file_).string() +
-                           ": another copy of the game still holds it, so this one saves without");
+        notices_.push_back(
+            lockFileOf(file_).string() +
+            ": another copy of the game still holds it, so this one saves without it "
+            "and leaves a copy for the next save that holds it to take in");
     }
     save(lock, merge);
 }
@@ -191,6 +245,9 @@ void LocalStore::save(const Lock& lock, const Merge& merge) {
     const Json onDisk = read(text, repeatedKeys, true);
     const bool unmerged =
         text != lastSeenText_ && onDisk.is_object() && merge && !merge(data_, onDisk, lastSeen_);
+    // Another copy may have saved without the lock while this one held it, and this one's rename
+    // then put an older save over it.
+    if (lock.state() == Lock::State::HELD && merge) takeInUnlockedSaves(merge);
     std::string content = data_.dump();
     // The next start would refuse it, and with it all that this one saves.
     if (content.size() > MAX_FILE_BYTES) {
@@ -207,10 +264,21 @@ void LocalStore::save(const Lock& lock, const Merge& merge) {
         problems_.push_back(file_.string() + ": " + reason + "; it is kept as " +
                             aside.filename().string());
     }
-    keepOriginal_.clear();
+    // The copy that holds the lock may be about to put its own save over this one.
+    if (lock.state() == Lock::State::BUSY) {
+        try {
+            writeFile(freeNameUnlocked(), content);
+        } catch (const std::runtime_error& error) {
+            notices_.push_back(std::string(error.what()) +
+                               "; should the other copy save over this one, this one is lost");
+        }
+    }
     writeFile(file_, content);
     lastSeenText_ = std::move(content);
     lastSeen_ = data_;
+    // Kept, like the file, when the caller could not use all of what it read.
+    settleUnlockedSaves(!keepOriginal_.empty());
+    keepOriginal_.clear();
 }
 
 std::vector<std::string> LocalStore::takeProblems() {
@@ -230,10 +298,36 @@ std::filesystem::path LocalStore::freeNameAside() const {
     }
 }
 
-/// The file itself and the copies kept aside, which are written through drafts too.
+std::filesystem::path LocalStore::freeNameUnlocked() const {
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, LETTERS_AND_DIGITS.size() - 1);
+    for (;;) {
+        std::filesystem::path copy = file_;
+        copy += UNLOCKED_ENDING.substr(0, UNLOCKED_ENDING.size() - UNLOCKED_RANDOM_LETTERS);
+        for (std::size_t i = 0; i < UNLOCKED_RANDOM_LETTERS; ++i)
+            copy += LETTERS_AND_DIGITS[letter(random)];
+        if (!std::filesystem::exists(std::filesystem::symlink_status(copy))) return copy;
+    }
+}
+
+bool LocalStore::isUnlockedSave(std::string_view name) const {
+    const std::string own = file_.filename();
+    const std::string_view mark =
+        UNLOCKED_ENDING.substr(0, UNLOCKED_ENDING.size() - UNLOCKED_RANDOM_LETTERS);
+    if (name.size() != own.size() + UNLOCKED_ENDING.size() || !name.starts_with(own) ||
+        !name.substr(own.size()).starts_with(mark)) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(own.size() + mark.size()), [](char c) {
+        return LETTERS_AND_DIGITS.find(c) != std::string_view::npos;
+    });
+}
+
+/// The file itself, the copies kept aside and the saves made without the lock, which are written
+/// through drafts too.
 bool LocalStore::isOwnFile(std::string_view name) const {
     const std::string own = file_.filename();
-    if (name == own) return true;
+    if (name == own || isUnlockedSave(name)) return true;
     if (!name.starts_with(own) || !name.substr(own.size()).starts_with(ASIDE_ENDING)) return false;
     const std::string_view number = name.substr(own.size() + ASIDE_ENDING.size());
     return !number.empty() &&

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,7 +58,9 @@ public:
     [[nodiscard]] bool flush(const Merge& merge = {});
 
     /// For the last save of a run: waits at most `longest` for another copy to let go of the lock,
-    /// and then saves without it rather than lose the data. Throws as `flush` does.
+    /// and then saves without it rather than lose the data. Should that copy then put an older
+    /// save over this one, the next save that holds the lock, of whichever copy, takes this one in
+    /// through its merge. Throws as `flush` does.
     void flushAtQuit(std::chrono::milliseconds longest, const Merge& merge = {});
 
     /// Whether a flush could get the lock now. Costs only a few system calls.
@@ -72,7 +75,14 @@ private:
     /// copy last read or wrote. Only with `setAside`, under the lock, is a file that holds no JSON
     /// object renamed aside; without, it reads as none. `partial` when a repeated key hid a value.
     Json read(std::string& text, bool& partial, bool setAside);
+    /// Merges the saves that copies made without the lock, each once, into the data.
+    void takeInUnlockedSaves(const Merge& merge);
+    /// Once the data is saved: removes the saves taken in, or keeps them aside where not all of one
+    /// could be used, or where `keepAside`.
+    void settleUnlockedSaves(bool keepAside);
     std::filesystem::path freeNameAside() const;
+    std::filesystem::path freeNameUnlocked() const;
+    bool isUnlockedSave(std::string_view name) const;
     bool isOwnFile(std::string_view name) const;
 
     std::filesystem::path file_;
@@ -85,6 +95,9 @@ private:
     /// The file as this copy last read or wrote it.
     std::string lastSeenText_;
     Json lastSeen_;
+    /// The saves made without the lock that are in the data but not yet in the file, each with why
+    /// it is to be kept aside, or nothing.
+    std::map<std::filesystem::path, std::string> takenIn_;
 };
 
 }  // namespace voidhop

@@ -164,6 +164,36 @@ TEST_F(Progress, ACopyStoppedWhileItHoldsTheStoreNeitherHidesNorLosesProgress) {
     EXPECT_THAT(logText(), Not(HasSubstr("Could not")));
 }
 
+TEST_F(Progress, AWinSavedAtQuitWithoutTheStoreOutlivesTheOlderSaveThatTheOtherCopyPutsOverIt) {
+    storeProgress(R"({"1": []})");
+    {
+        // The other copy won level 1 with bronze, and is stopped just before its save is in place.
+        StoppedHolder other(storageDirectory() / "farstray.lock", storeFile(),
+                            R"({"finishedLevels": {"1": [30, 0, 1], "2": []}, "music_on": true,)"
+                            R"( "sfx_on": true})");
+        {
+            PlayerModel quitting{updated, update};
+            quitting.init();
+            quitting.levelFinished(1, 12, 0, ScoreVO::AWARD_GOLD);
+        }
+        other.goOn();
+        EXPECT_EQ(readStore()["finishedLevels"]["1"], parseJson("[30, 0, 1]"));
+    }
+    // The next start saves the gold again, and the start after it shows it.
+    player.init();
+    EXPECT_EQ(player.getAward(1), ScoreVO::AWARD_GOLD);
+    EXPECT_EQ(announced.back().finishedLevels->at(1), (LevelResult{12, 0, ScoreVO::AWARD_GOLD}));
+    EXPECT_EQ(readStore()["finishedLevels"]["1"], parseJson("[12, 0, 3]"));
+    PlayerModel after{updated, update};
+    after.init();
+    EXPECT_EQ(after.getAward(1), ScoreVO::AWARD_GOLD);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(storageDirectory()))
+        files.push_back(entry.path().filename());
+    EXPECT_THAT(files, UnorderedElementsAre("farstray.json", "farstray.lock"));
+    EXPECT_THAT(logText(), Not(HasSubstr("Could not")));
+}
+
 TEST_F(Progress, AStoreThatCannotBeLockedIsReadAndSavedAllTheSame) {
     storeProgress(R"({"1": [20, 0, 1], "2": [30, 0, 2], "3": []})");
     std::filesystem::create_directory(storageDirectory() / "farstray.lock");
