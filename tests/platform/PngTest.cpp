@@ -337,6 +337,10 @@ TEST(Png, RefusesADamagedFileInLibpngsWords) {
     const std::vector<std::string> chunks = chunksOf(intact);
     damaged.push_back({intact.substr(0, 8) + chunks[0] + damagedText + chunks[1] + chunks[2],
                        "The file is cut short, or a chunk of it damaged"});
+    // Its first letter would let a reader pass over it, but a name must be four letters.
+    damaged.push_back(
+        {intact.substr(0, 8) + chunks[0] + chunk("ab1d", "own") + chunks[1] + chunks[2],
+         "invalid chunk type"});
     const std::string rows = deflated(data);
     damaged.push_back({header(WIDTH, HEIGHT, 8, RGB, false) + chunk("IDAT", rows.substr(0, 40)) +
                            chunk("tEXt", "Title\0Dust"s) + chunk("IDAT", rows.substr(40)) +
@@ -476,6 +480,69 @@ TEST(Png, KeepsTheFirstOfSeveralProfilesAndUnpacksTheFileAsLibpngDoesTheWholeOne
         // gamma now holds, as it does for a file of one profile.
         EXPECT_EQ(decoded(withChunksBefore(plain, {taken, cut, gamma})),
                   decoded(withChunksBefore(plain, {taken, gamma})));
+    }
+}
+
+/// Names that are not four letters, with an odd byte of every kind in the letter that says whether
+/// a reader may pass over the chunk or in another, and letters with the reserved one in lower case.
+std::vector<std::string> oddNames() {
+    std::vector<std::string> names = {"abcd", "ABcD"};
+    for (const char odd : {'1', '!', ' ', '[', '`', '{', '\0', '\x80', '\xE1', '\xFF'}) {
+        for (const size_t at : {0, 2}) {
+            std::string name = "abCd";
+            name[at] = odd;
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+TEST(Png, TakesOrRefusesAFileWithAChunkOfAnyNameAsLibpngDoesTheWholeFile) {
+    for (const int depth : {8, 16}) {
+        const Picture picture = withSamples({RGB, 8});
+        const std::string plain = fileOf(depth == 16 ? deepened(picture) : picture);
+        const std::vector<std::string> chunks = chunksOf(plain);
+        for (const std::string& name : oddNames()) {
+            const std::string odd = chunk(name, "own");
+            // Before the pixels, after them, and after the end, where libpng reads no more.
+            const std::string files[] = {
+                withChunksBefore(plain, {odd}),
+                plain.substr(0, 8) + chunks[0] + chunks[1] + odd + chunks[2], plain + odd};
+            for (size_t place = 0; place < std::size(files); ++place) {
+                const Bytes whole = bytesOf(files[place]);
+                const png::Inspection byLibpng = png::inspect(whole, png::Check::WHOLE);
+                std::string said;
+                const auto bitmap = BitmapData::decode(whole, &said);
+                const std::string where = PrintToString(name) + " in place " +
+                                          std::to_string(place) + ", " + std::to_string(depth) +
+                                          " bits";
+                EXPECT_EQ(bitmap != nullptr, byLibpng.size.has_value()) << where;
+                EXPECT_EQ(said, byLibpng.refusal) << where;
+                if (bitmap && byLibpng.size) {
+                    EXPECT_EQ(*bitmap->pixels(), png::unpack(whole, *byLibpng.size)) << where;
+                }
+            }
+        }
+    }
+}
+
+TEST(Png, LeavesWhatFollowsTheEndOfAFileAsItWas) {
+    const std::string plain = fileOf(withSamples({RGB, 8}));
+    const std::string end = chunksOf(plain).back();
+    const std::string beforeEnd = plain.substr(0, plain.size() - end.size());
+    // Left out, a chunk of 1 to 7 bytes moves the end back onto where the end's own name was read.
+    std::vector<std::string> leftOut = {chunk("tIME", "\7\xDC\3\5\x09\7\2"s)};
+    for (size_t length = 0; length <= 8; ++length) {
+        leftOut.push_back(chunk("prIv", std::string(length, 'x')));
+    }
+    const std::string after = chunk("tEXt", "a\0b"s) + "and more";
+    for (const std::string& each : leftOut) {
+        Bytes file = bytesOf(beforeEnd + each + end + after);
+        png::leaveOutUnread(file);
+        const std::string kept(file.begin(), file.end());
+        EXPECT_TRUE(kept.starts_with(beforeEnd)) << each.size() - 12 << " bytes left out";
+        EXPECT_EQ(kept.substr(beforeEnd.size()), chunk("skIp", "") + end + after)
+            << each.size() - 12 << " bytes left out";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <csetjmp>
 #include <cstring>
@@ -48,12 +49,19 @@ bool chunksAreIntact(ByteView file) {
     return false;
 }
 
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 /// Whether unpacking the pixels reads the chunk: every critical one, and those that say how the
 /// colours are meant. Texts, times, sizes and the like libpng would inflate and keep all the same.
+/// libpng refuses a name that is not four letters, whatever its first byte says, so such a chunk
+/// stays for it to refuse.
 bool isRead(std::string_view name) {
     constexpr std::string_view COLOURS[] = {"tRNS", "gAMA", "sRGB", "cHRM", "iCCP", "sBIT"};
     constexpr std::uint8_t ANCILLARY = 0x20;
-    return !(name[0] & ANCILLARY) || std::ranges::find(COLOURS, name) != std::end(COLOURS);
+    return !(name[0] & ANCILLARY) || std::ranges::find(COLOURS, name) != std::end(COLOURS) ||
+           !std::ranges::all_of(name, isLetter);
 }
 
 /// An empty chunk that no reader knows, and so passes over: ancillary, private, safe to copy.
@@ -240,7 +248,10 @@ void leaveOutUnread(Bytes& file) {
         const size_t length = bigEndian(rest);
         if (length > rest.size() - CHUNK_FRAME_BYTES) break;
         const size_t whole = CHUNK_FRAME_BYTES + length;
-        const std::string_view name = asText(rest.subspan(4, 4));
+        // A copy, since the chunk's move or a stand-in may write over where its name was.
+        std::array<char, 4> copied{};
+        std::memcpy(copied.data(), rest.data() + 4, copied.size());
+        const std::string_view name(copied.data(), copied.size());
         // A file names one colour profile. libpng inflates each later one all the same, though
         // none that it takes changes a pixel, and after one that it refuses it reads no more.
         const bool laterProfile = name == "iCCP" && std::exchange(profileMet, true);
