@@ -413,8 +413,10 @@ TEST(LocalStore, RemovesItsDraftsAndKeepsTheOriginalAsideBeforeItsFirstFlushWhen
     const fs::path file = storageDirectory() / "game.json";
     writeFile(file.string() + ".damaged-1", "older");
     writeFile(file, R"({"best": 1, "odd": "x"})");
-    for (const char* draft : {".voidhop-draft-a1B2c3", ".damaged-1.voidhop-draft-d4E5f6"})
+    for (const char* draft : {".voidhop-draft-a1B2c3", ".damaged-1.voidhop-draft-d4E5f6",
+                              ".voidhop-unlocked-a1B2c3d4.voidhop-draft-g7H8i9"}) {
         writeFile(file.string() + draft, "");
+    }
     LocalStore store("game");
     store.keepOriginal();
     store.data().erase("odd");
