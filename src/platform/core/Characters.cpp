@@ -9,10 +9,6 @@ namespace {
 // Stray bytes are kept beyond the last code point, where no real character can be taken for one.
 constexpr char32_t FIRST_STRAY_BYTE = 0x110000;
 
-int encodedLength(char32_t character) {
-    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
-}
-
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     text.remove_prefix(1);
@@ -43,6 +39,11 @@ const std::locale& caseRules() {
 }
 
 }  // namespace
+
+int encodedLength(char32_t character) {
+    if (character >= FIRST_STRAY_BYTE) return 1;
+    return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+}
 
 Characters decodeUtf8(std::string_view text) {
     Characters characters;

@@ -11,6 +11,8 @@ using Characters = std::u32string;
 /// A byte that is no part of a valid character counts as one, and encodes back to itself.
 Characters decodeUtf8(std::string_view text);
 std::string encodeUtf8(const Characters& characters);
+/// How many bytes the character takes in UTF-8; a stray byte takes one.
+int encodedLength(char32_t character);
 
 /// The same whatever the player's language is.
 char32_t toUpper(char32_t character);
