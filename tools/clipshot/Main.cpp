@@ -23,10 +23,20 @@ std::shared_ptr<BitmapData> renderedImage(const std::string& name) {
     return nullptr;
 }
 
+/// The clip itself would show its last frame for any frame past it, which looks like a fault in
+/// the art.
+void requireFrame(const Clip& clip, int frame) {
+    const int frames = clip.totalFrames();
+    if (frame <= frames) return;
+    throw std::runtime_error(clip.libraryName() + " has only " + std::to_string(frames) +
+                             (frames == 1 ? " frame" : " frames"));
+}
+
 bool shoot(const char* clipName, int frame, const char* output) {
     AssetLibrary::install(builtInResources());
     AssetLibrary::setImageSource(renderedImage);
     const auto clip = std::make_shared<Clip>(clipName);
+    requireFrame(*clip, frame);
     clip->gotoAndStop(frame);
 
     const Rect box = clip->localBounds();
@@ -42,8 +52,12 @@ bool shoot(const char* clipName, int frame, const char* output) {
 }  // namespace voidhop
 
 int main(int argc, char** argv) try {
-    if (argc != 4) throw std::runtime_error("usage: voidhop-clipshot CLIP FRAME OUT.png");
-    if (!voidhop::shoot(argv[1], std::stoi(argv[2]), argv[3])) {
+    const std::optional<int> frame = argc == 4 ? voidhop::countingNumber(argv[2]) : std::nullopt;
+    if (!frame) {
+        std::cerr << "usage: voidhop-clipshot CLIP FRAME OUT.png, where FRAME counts from 1\n";
+        return 2;
+    }
+    if (!voidhop::shoot(argv[1], *frame, argv[3])) {
         throw std::runtime_error(std::string("cannot write ") + argv[3]);
     }
 } catch (const std::exception& error) {

@@ -1,6 +1,5 @@
 // Flies a level's plan through the whole game and tells the level's designer how it went.
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
@@ -19,17 +18,8 @@ struct Request {
         {"--plan", ""}, {"--tries", "10"}, {"--route", ""}, {"--view", ""}};
 };
 
-/// A whole number from 1 on. Any other word, such as "--help", would be flown as level 0 and fail
-/// on its file.
-std::optional<int> levelOf(std::string_view word) {
-    int level = 0;
-    const char* const end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, level).ptr != end || level < 1) return std::nullopt;
-    return level;
-}
-
 Request parseRequest(const std::vector<std::string>& words) {
-    const std::optional<int> level = words.empty() ? std::nullopt : levelOf(words[0]);
+    const std::optional<int> level = words.empty() ? std::nullopt : countingNumber(words[0]);
     if (words.size() % 2 != 1 || !level) throw std::runtime_error(USAGE);
     Request request{*level};
     for (size_t i = 1; i < words.size(); i += 2) {

@@ -104,7 +104,9 @@ void replay(const std::string& levelFile, const std::string& flightFile) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "Usage: voidhop-replay LEVEL.json FLIGHT.json\n";
+        std::cerr << "Usage: voidhop-replay LEVEL.json FLIGHT.json\n"
+                     "A flight that wins levels/2.json: {\"steps\": 900, \"touches\": "
+                     "[[0, \"asteroid-5\"], [50, null], [60, \"home-291\"]]}\n";
         return 1;
     }
     try {

@@ -55,4 +55,11 @@ double parseNumber(std::string_view text) {
     return numeric && end == number.c_str() + number.size() ? value : NOT_A_NUMBER;
 }
 
+std::optional<int> countingNumber(std::string_view text) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, number).ptr != end || number < 1) return std::nullopt;
+    return number;
+}
+
 }  // namespace voidhop

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,9 @@ std::string numberText(double value);
 /// The number that a whole text stands for, blanks around it aside. An empty text is 0, and one
 /// that is no number NaN.
 double parseNumber(std::string_view text);
+
+/// The whole number from 1 on that a whole text stands for, such as a level or a frame named on a
+/// command line; none for any other word, such as "--help", "0", "-3" or "1.5".
+std::optional<int> countingNumber(std::string_view text);
 
 }  // namespace voidhop
