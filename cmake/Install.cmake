@@ -14,3 +14,7 @@ install(FILES ${PROJECT_BINARY_DIR}/launcher/voidhop DESTINATION ${CMAKE_INSTALL
 install(FILES cmake/voidhop.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${rendered}/library/images/icon.png RENAME voidhop.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+
+# The licences of the fonts and code that the program builds in, copied from their packages by the
+# asset build, since those licences ask that their notices go with every copy.
+install(DIRECTORY ${rendered}/doc/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/voidhop)

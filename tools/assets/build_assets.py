@@ -1,4 +1,5 @@
-"""Renders assets/ into three folders: ingame/ and level/ (the archives' items) and library/.
+"""Renders assets/ into four folders: ingame/ and level/ (the archives' items), library/, and doc/,
+which holds the licences of what the game builds in from outside.
 
 Rendered files are kept in a cache under a digest of their source, so only what changed is redone.
 """
@@ -7,6 +8,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -71,7 +73,7 @@ class Build:
         self.cache.mkdir(parents=True, exist_ok=True)
         with ThreadPoolExecutor(os.cpu_count()) as pool:
             contents = dict(zip(self.makers, pool.map(lambda make: make(), self.makers.values())))
-        for folder in (*ARCHIVES, "library"):
+        for folder in (*ARCHIVES, "library", "doc"):
             (output / folder).mkdir(parents=True, exist_ok=True)
             for file in (output / folder).rglob("*"):
                 if file.is_file() and file.relative_to(output).as_posix() not in contents:
@@ -116,13 +118,45 @@ def add_clips(build, source, shared):
 
 
 def add_fonts(build, table):
+    """Returns the files that it takes."""
     listing = subprocess.run(["fc-list", "--format=%{file}\n"], capture_output=True, check=True)
     installed = {Path(line).name: Path(line) for line in listing.stdout.decode().splitlines()}
     build.add_bytes("library/fonts.json", table.read_bytes())
+    taken = []
     for name in sorted(set(json.loads(table.read_text()).values())):
         if name not in installed:
             sys.exit(f"the font {name} is not installed")
         build.add_bytes(f"library/fonts/{name}", installed[name].read_bytes())
+        taken.append(installed[name])
+    return taken
+
+
+def package_of(file):
+    query = subprocess.run(["dpkg-query", "--search", str(file)], capture_output=True, text=True)
+    lines = [line for line in query.stdout.splitlines() if not line.startswith("diversion")]
+    owners = [line.split(": ")[0] for line in lines]
+    if query.returncode != 0 or len(owners) != 1:
+        sys.exit(f"{file} comes from no package, so its licence is unknown")
+    return owners[0].split(":")[0]
+
+
+def add_notices(build, listing, fonts):
+    """The list of what the game builds in from outside, and the copyright and licence of each package
+    that it names, as the package gives them.
+
+    They are copied now, so that an install carries them whether or not its machine has the packages.
+    """
+    text = listing.read_text(encoding="utf-8")
+    build.add_bytes("doc/EMBEDDED", text.encode())
+    named = set(re.findall(r"([a-z0-9][a-z0-9+.-]+)\.copyright", text))
+    for font in fonts:
+        if (package := package_of(font)) not in named:
+            sys.exit(f"{listing} does not name {package}.copyright, the licence of {font}")
+    for package in sorted(named):
+        notice = Path("/usr/share/doc") / package / "copyright"
+        if not notice.is_file():
+            sys.exit(f"{notice} is missing, so the game cannot carry the licence of {package}")
+        build.add_bytes(f"doc/{package}.copyright", notice.read_bytes())
 
 
 def main():
@@ -141,7 +175,8 @@ def main():
     add_art(build, "library/images", source / "art/library", shared)
     add_clips(build, source / "clips", shared)
     add_sounds(build, source / "sounds")
-    add_fonts(build, source / "fonts.json")
+    fonts = add_fonts(build, source / "fonts.json")
+    add_notices(build, source / "EMBEDDED", fonts)
     build.add_folder("library/particles", source / "particles")
     build.add_folder("library/text", source / "text")
     build.write(arguments.output)
