@@ -8,13 +8,16 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 /// What the lock on a shared file leans on, made to give way.
 namespace voidhop {
@@ -92,6 +95,77 @@ public:
     }
 
 private:
+    pid_t child_;
+};
+
+/// Another copy of the game that does `body` and is stopped, as by Ctrl-Z or a debugger, just
+/// before its first rename of any file: all that it wrote before is in place, and the draft that
+/// the rename would put in place is written. `goOn` lets it rename and finish.
+class StoppedAtRename {
+public:
+    explicit StoppedAtRename(const std::function<void()>& body) : child_(fork()) {
+        if (child_ == 0) {
+            struct sigaction action {};
+            action.sa_sigaction = renameOnceGoneOn;
+            action.sa_flags = SA_SIGINFO;
+            sigaction(SIGSYS, &action, nullptr);
+            // Every rename traps into the handler, which makes it as another call.
+            sock_filter filter[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+            if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+                _exit(2);
+            }
+            try {
+                body();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        waitpid(child_, &status, WUNTRACED);
+        EXPECT_TRUE(WIFSTOPPED(status)) << "it renamed nothing: " << status;
+    }
+    StoppedAtRename(const StoppedAtRename&) = delete;
+    StoppedAtRename& operator=(const StoppedAtRename&) = delete;
+    ~StoppedAtRename() {
+        if (child_ <= 0) return;
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+
+    void goOn() {
+        kill(child_, SIGCONT);
+        int status = 0;
+        waitpid(child_, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it ended with " << status;
+        child_ = -1;
+    }
+
+private:
+    static void renameOnceGoneOn(int, siginfo_t*, void* context) {
+        static bool stopped = false;
+        if (!std::exchange(stopped, true)) raise(SIGSTOP);
+        auto& state = static_cast<ucontext_t*>(context)->uc_mcontext;
+#if defined(__x86_64__)
+        greg_t &from = state.gregs[REG_RDI], &to = state.gregs[REG_RSI],
+               &result = state.gregs[REG_RAX];
+#elif defined(__aarch64__)
+        auto &from = state.regs[0], &to = state.regs[1], &result = state.regs[0];
+#else
+#error "the registers of a system call are not known for this processor"
+#endif
+        const long renamed = syscall(SYS_renameat, AT_FDCWD, reinterpret_cast<const char*>(from),
+                                     AT_FDCWD, reinterpret_cast<const char*>(to));
+        result = renamed < 0 ? -errno : renamed;
+    }
+
     pid_t child_;
 };
 
