@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <future>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -251,24 +252,56 @@ TEST(LocalStore, AStartLeavesTheDraftsThatAnotherCopyIsWritingAlone) {
     EXPECT_FALSE(fs::exists(draft));
 }
 
+/// Takes in every key of the other copy's, unless it is "odd".
+bool takeAllButOdd(Json& data, const Json& saved, const Json&) {
+    for (const auto& [key, value] : saved.items()) {
+        if (key != "odd") data[key] = value;
+    }
+    return !saved.contains("odd");
+}
+
+/// The saves that copies made beside the store without the lock, by their content.
+std::multiset<std::string> unlockedSaves() {
+    std::multiset<std::string> saves;
+    for (const std::string& name : storedFiles()) {
+        if (name.find(".voidhop-unlocked-") != std::string::npos)
+            saves.insert(readFile(storageDirectory() / name));
+    }
+    return saves;
+}
+
 TEST(LocalStore, AnotherCopyThatHoldsTheLockNeitherHoldsUpAStartNorCostsASave) {
     const fs::path file = storageDirectory() / "game.json";
     const int held =
         open((storageDirectory() / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     writeFile(file, R"({"best":1})");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     LocalStore store("game");
     EXPECT_EQ(store.data(), Json({{"best", 1}}));
 
+    // The save is on disk at once, beside the store, and as private as the store.
     store.data()["best"] = 2;
     EXPECT_FALSE(store.lockIsFree());
-    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush(takeAllButOdd));
     EXPECT_EQ(readFile(file), R"({"best":1})");
-    // The last save of a run waits only a moment, and then saves without the lock.
-    store.flushAtQuit(std::chrono::milliseconds(20));
-    EXPECT_EQ(readFile(file), R"({"best":2})");
+    EXPECT_THAT(unlockedSaves(), ElementsAre(R"({"best":2})"));
+    for (const std::string& name : storedFiles())
+        EXPECT_EQ(fs::status(storageDirectory() / name).permissions(), fs::perms(0600)) << name;
+    // Each later one takes the place of this copy's earlier one, and one that adds nothing is none.
+    store.data()["more"] = 3;
+    EXPECT_FALSE(store.flush(takeAllButOdd));
+    store.flushAtQuit(std::chrono::milliseconds(20), takeAllButOdd);
+    EXPECT_EQ(readFile(file), R"({"best":1})");
+    EXPECT_THAT(unlockedSaves(), ElementsAre(R"({"best":2,"more":3})"));
     EXPECT_THAT(store.takeNotices(),
                 ElementsAre(HasSubstr("another copy of the game still holds")));
+
+    // Another start that cannot have the lock shows it too, and leaves it in place.
+    LocalStore started("game");
+    EXPECT_FALSE(started.flush(takeAllButOdd));
+    EXPECT_EQ(started.data(), Json({{"best", 2}, {"more", 3}}));
+    EXPECT_EQ(unlockedSaves().size(), 1u);
 
     // A damaged file is set aside only by a copy that holds the lock, as the other may be saving.
     writeFile(file, "{");
@@ -276,16 +309,11 @@ TEST(LocalStore, AnotherCopyThatHoldsTheLockNeitherHoldsUpAStartNorCostsASave) {
     EXPECT_EQ(readFile(file), "{");
     close(held);
     EXPECT_TRUE(store.lockIsFree());
-    EXPECT_TRUE(LocalStore("game").flush());
+    LocalStore next("game");
+    EXPECT_TRUE(next.flush(takeAllButOdd));
     EXPECT_EQ(readFile(file.string() + ".damaged-1"), "{");
-}
-
-/// Takes in every key of the other copy's, unless it is "odd".
-bool takeAllButOdd(Json& data, const Json& saved, const Json&) {
-    for (const auto& [key, value] : saved.items()) {
-        if (key != "odd") data[key] = value;
-    }
-    return !saved.contains("odd");
+    EXPECT_EQ(parseJson(readFile(file)), Json({{"best", 2}, {"more", 3}}));
+    EXPECT_TRUE(unlockedSaves().empty());
 }
 
 TEST(LocalStore,
@@ -298,7 +326,7 @@ TEST(LocalStore,
         LocalStore quitting("game");
         quitting.data()["mine"] = 2;
         quitting.flushAtQuit(std::chrono::milliseconds(20), takeAllButOdd);
-        EXPECT_EQ(parseJson(readFile(file)), Json({{"old", 0}, {"mine", 2}}));
+        EXPECT_EQ(readFile(file), R"({"old":0})");
         other.goOn();
         EXPECT_EQ(readFile(file), R"({"old":0,"theirs":1})");
     }
@@ -308,9 +336,14 @@ TEST(LocalStore,
         "game.json.voidhop-unlocked-a1B2-3d4", "other.json.voidhop-unlocked-a1B2c3d4",
         "game.json.damaged-a1B2c3d4"};
     for (const std::string& name : players) writeFile(folder / name, R"({"players":1})");
-    writeFile(scratchFolder() / "notes.json", R"({"linked":1})");
-    fs::create_symlink(scratchFolder() / "notes.json",
-                       folder / "game.json.voidhop-unlocked-LiNkEd00");
+    // Nor is what a link of one of the game's names but the store's points to, or what lies
+    // beside that: only the store is ever written through a link.
+    const fs::path notes = scratchFolder() / "notes.json";
+    const std::vector<fs::path> beside = {notes, notes.string() + ".voidhop-draft-a1b2c3"};
+    for (const fs::path& name : beside) writeFile(name, R"({"linked":1})");
+    const std::vector<std::string> links = {"game.json.voidhop-unlocked-LiNkEd00",
+                                            "game.json.damaged-7"};
+    for (const std::string& name : links) fs::create_symlink(notes, folder / name);
 
     // The next start holds the lock, and its first save takes the lost one in.
     LocalStore next("game");
@@ -320,10 +353,68 @@ TEST(LocalStore,
     EXPECT_EQ(next.data(), both);
     EXPECT_EQ(LocalStore("game").data(), both);
     std::vector<std::string> left = players;
-    left.insert(left.end(), {"game.json", "game.json.voidhop-unlocked-LiNkEd00"});
+    left.insert(left.end(),
+                {"game.json", "game.json.voidhop-unlocked-LiNkEd00", "game.json.damaged-7"});
     EXPECT_THAT(storedFiles(), testing::UnorderedElementsAreArray(left));
     EXPECT_TRUE(next.takeProblems().empty());
-    EXPECT_EQ(readFile(scratchFolder() / "notes.json"), R"({"linked":1})");
+    for (const fs::path& name : beside) EXPECT_EQ(readFile(name), R"({"linked":1})") << name;
+}
+
+TEST(LocalStore, ACopyWithoutTheLockThatGoesOnAfterBeingStoppedInItsSavePutsNothingOverTheStore) {
+    const fs::path folder = storageDirectory(), file = folder / "game.json";
+    writeFile(file, R"({"old":0})");
+    // The other copy holds the lock, and is stopped just before it puts its save in place.
+    std::optional<StoppedHolder> holder(std::in_place, folder / "game.lock", file,
+                                        R"({"old":0,"theirs":1})");
+    // This one quits, and is stopped just before its first rename.
+    StoppedAtRename quitting([] {
+        LocalStore store("game");
+        store.data()["mine"] = 2;
+        store.flushAtQuit(std::chrono::milliseconds(20), takeAllButOdd);
+    });
+    EXPECT_EQ(readFile(file), R"({"old":0})");
+    // The holder is killed; a third copy starts, saves and quits while this one is still stopped.
+    holder.reset();
+    {
+        LocalStore third("game");
+        third.data()["third"] = 3;
+        EXPECT_TRUE(third.flush(takeAllButOdd));
+        third.flushAtQuit(std::chrono::milliseconds(20), takeAllButOdd);
+    }
+    quitting.goOn();
+    EXPECT_EQ(parseJson(readFile(file)), Json({{"old", 0}, {"third", 3}}));
+
+    LocalStore next("game");
+    EXPECT_TRUE(next.flush(takeAllButOdd));
+    EXPECT_EQ(LocalStore("game").data(), Json({{"old", 0}, {"third", 3}, {"mine", 2}}));
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
+}
+
+TEST(LocalStore, TakesInAndRemovesOnlyTheSavesBesideItThatItRead) {
+    const fs::path folder = storageDirectory();
+    const fs::path first = folder / "game.json.voidhop-unlocked-aaaaaaaa",
+                   second = folder / "game.json.voidhop-unlocked-bbbbbbbb";
+    writeFile(first, R"({"first":1})");
+    // While the save reads the first, another copy puts a newer save under its name, and adds
+    // a save of its own.
+    bool replaced = false;
+    const LocalStore::Merge replaceWhileReading = [&](Json& data, const Json& saved,
+                                                      const Json& lastSeen) {
+        if (saved.contains("first") && !std::exchange(replaced, true)) {
+            writeFile(first, R"({"first":1,"newer":2})");
+            writeFile(second, R"({"second":3})");
+        }
+        return takeAllButOdd(data, saved, lastSeen);
+    };
+    LocalStore store("game");
+    EXPECT_TRUE(store.flush(replaceWhileReading));
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(readFile(first), R"({"first":1,"newer":2})");
+
+    // Nothing that any of them holds is lost, and the next save takes in the rest.
+    EXPECT_TRUE(store.flush(takeAllButOdd));
+    EXPECT_EQ(LocalStore("game").data(), Json({{"first", 1}, {"newer", 2}, {"second", 3}}));
+    EXPECT_THAT(storedFiles(), ElementsAre("game.json"));
 }
 
 TEST(LocalStore, KeepsASaveWithoutTheLockThatItCannotWhollyTakeInAside) {
@@ -442,6 +533,17 @@ TEST(LocalStore, NeitherReadsNorWritesMoreThanAFileMayHold) {
     store.data()["text"] = std::string(MAX_FILE_BYTES, 'x');
     EXPECT_THROW((void)store.flush(), LocalStore::TooLarge);
     EXPECT_EQ(readFile(file), R"({"best":1})");
+
+    // A save beside it that is too large is kept aside too, under a line that names it once.
+    store.data().erase("text");
+    const fs::path beside = file.string() + ".voidhop-unlocked-bigfile1";
+    writeFile(beside, "");
+    fs::resize_file(beside, MAX_FILE_BYTES + 1);
+    EXPECT_TRUE(store.flush(takeAllButOdd));
+    EXPECT_THAT(store.takeProblems(), ElementsAre(beside.string() + ": it holds more than " +
+                                                  std::to_string(MAX_FILE_BYTES) +
+                                                  " bytes; it is kept as game.json.damaged-2"));
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-2"), MAX_FILE_BYTES + 1);
 }
 
 TEST(LocalStore, RefusesAFileThatItCannotReadAndLeavesItAlone) {

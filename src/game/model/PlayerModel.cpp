@@ -79,7 +79,8 @@ PlayerModel::PlayerModel(UpdatedUserDataSig& updatedUserData, UpdateUserDataSig&
       finishedLevels_(std::make_shared<ProgressTable>(ProgressTable{{1, std::nullopt}})) {}
 
 PlayerModel::~PlayerModel() {
-    // Rather than lose a win when the game quits while another copy holds the store.
+    // A save kept only beside the store while another copy held it gets a last chance to go into
+    // the store itself, and one that could not even be kept there another to be kept.
     if (pendingSave_.connected()) save(true);
 }
 

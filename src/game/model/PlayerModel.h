@@ -19,8 +19,8 @@ public:
 
     /// Loads the saved progress and announces it.
     void init();
-    /// While another copy of the game holds the store, the save waits and is made as soon as the
-    /// store is free, and at the latest when this model goes at quit.
+    /// While another copy of the game holds the store, the save is kept beside it at once, and made
+    /// in the store as soon as it is free, or when this model goes at quit if it is free by then.
     void saveLocalData();
 
     /// The levels of the game's level list: of a store too large to be saved whole, only theirs
@@ -41,7 +41,7 @@ public:
 
 private:
     void openStore();
-    /// At quit, a save waits a moment for the store, and then is made without it.
+    /// At quit, a save waits a moment for the store, and then is kept beside it.
     void save(bool atQuit);
     /// For a save that `error` refused: keeps the store aside and saves what the game can use.
     bool saveSmaller(const std::function<bool()>& flush, const std::exception& error);

@@ -165,7 +165,7 @@ std::string readFile(const fs::path& file) {
     return content;
 }
 
-void writeFile(const fs::path& file, std::string_view content) {
+void writeFile(const fs::path& file, std::string_view content, fs::perms permissions) {
     // The next read would refuse it, and the file that it replaces is still good.
     if (content.size() > MAX_FILE_BYTES) {
         throw std::runtime_error(file.string() + ": it would hold " +
@@ -182,7 +182,8 @@ void writeFile(const fs::path& file, std::string_view content) {
     try {
         // A rename would get past the protection of a read-only file.
         if (replacing) draft->check(access(target.c_str(), W_OK));
-        draft->check(fchmod(draft->number(), replacing ? old.st_mode & ACCESSPERMS : 0644));
+        draft->check(fchmod(draft->number(), replacing ? old.st_mode & ACCESSPERMS
+                                                       : static_cast<mode_t>(permissions)));
         while (!content.empty()) {
             content.remove_prefix(
                 draft->check(write(draft->number(), content.data(), content.size())));
@@ -214,14 +215,16 @@ void removeDraftsIn(const fs::path& folder,
 }  // namespace
 
 void removeDrafts(const fs::path& folder,
-                  const std::function<bool(std::string_view name)>& isOwnFile) {
+                  const std::function<bool(std::string_view name)>& isOwnFile,
+                  const std::function<bool(std::string_view name)>& isWrittenThrough) {
     removeDraftsIn(folder, isOwnFile);
     // A file that is a link is written beside its target, and so are its drafts.
     std::error_code failed;
     for (fs::directory_iterator entry(folder, failed); !failed && entry != fs::directory_iterator();
          entry.increment(failed)) {
         std::error_code unresolved;
-        if (!entry->is_symlink(unresolved) || !isOwnFile(entry->path().filename().native())) {
+        if (!entry->is_symlink(unresolved) ||
+            !isWrittenThrough(entry->path().filename().native())) {
             continue;
         }
         const fs::path target = fs::canonical(entry->path(), unresolved);
@@ -230,6 +233,11 @@ void removeDrafts(const fs::path& folder,
             return name == target.filename().native();
         });
     }
+}
+
+void removeDrafts(const fs::path& folder,
+                  const std::function<bool(std::string_view name)>& isOwnFile) {
+    removeDrafts(folder, isOwnFile, isOwnFile);
 }
 
 }  // namespace voidhop

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -38,6 +39,14 @@ std::string parseObject(std::string_view text, Json& stored, bool& repeatedKeys)
 
 std::filesystem::path lockFileOf(const std::filesystem::path& store) {
     return std::filesystem::path(store).replace_extension(".lock");
+}
+
+/// The reason alone of a failure that names the file, for a line that names it already.
+std::string reasonOf(const std::runtime_error& error, const std::filesystem::path& file) {
+    const std::string_view what = error.what(), named = file.native();
+    if (what.starts_with(named) && what.substr(named.size()).starts_with(": "))
+        return std::string(what.substr(named.size() + 2));
+    return std::string(what);
 }
 
 }  // namespace
@@ -109,11 +118,7 @@ LocalStore::LocalStore(const std::string& name) : file_(storageDirectory() / (na
     const Lock lock(file_, std::chrono::milliseconds(0));
     noteLock(lock);
     const bool kept = lock.state() != Lock::State::BUSY;
-    if (kept) {
-        removeDrafts(file_.parent_path(),
-                     [this](std::string_view name) { return isOwnFile(name); });
-        draftsRemoved_ = true;
-    }
+    if (kept) removeOwnDrafts();
     bool partial = false;
     std::string text;
     Json stored = read(text, partial, kept);
@@ -123,6 +128,17 @@ LocalStore::LocalStore(const std::string& name) : file_(storageDirectory() / (na
         lastSeen_ = std::move(stored);
         data_ = lastSeen_;
     }
+    savedText_ = data_.dump();
+}
+
+void LocalStore::removeOwnDrafts() {
+    // Only the store itself is ever written through a link: a link of another of its names may
+    // point among the player's own files.
+    const std::string own = file_.filename();
+    removeDrafts(
+        file_.parent_path(), [this](std::string_view name) { return isOwnFile(name); },
+        [&own](std::string_view name) { return name == own; });
+    draftsRemoved_ = true;
 }
 
 void LocalStore::noteLock(const Lock& lock) {
@@ -164,7 +180,13 @@ Json LocalStore::read(std::string& text, bool& partial, bool setAside) {
     return stored;
 }
 
-void LocalStore::takeInUnlockedSaves(const Merge& merge) {
+std::optional<LocalStore::Identity> LocalStore::identityOf(const std::filesystem::path& file) {
+    struct stat named {};
+    if (lstat(file.c_str(), &named) != 0) return std::nullopt;
+    return Identity{named.st_dev, named.st_ino};
+}
+
+void LocalStore::takeInUnlockedSaves(const Merge& merge, bool toSettle) {
     std::error_code failed;
     for (std::filesystem::directory_iterator entry(file_.parent_path(), failed);
          !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed)) {
@@ -174,14 +196,17 @@ void LocalStore::takeInUnlockedSaves(const Merge& merge) {
             !isUnlockedSave(copy.filename().native()) || takenIn_.contains(copy)) {
             continue;
         }
+        const auto before = identityOf(copy);
         std::string reason;
         Json saved;
         bool repeatedKeys = false;
         try {
             reason = parseObject(readFile(copy), saved, repeatedKeys);
         } catch (const std::runtime_error& error) {
-            reason = error.what();
+            reason = reasonOf(error, copy);
         }
+        // One put under that name meanwhile is left for the next save to look.
+        if (!before || identityOf(copy) != before) continue;
         // What it was saved over is not known, so all of it is news; the merge keeps the better.
         if (reason.empty()) {
             const bool whole = merge(data_, saved, Json::object());
@@ -189,21 +214,24 @@ void LocalStore::takeInUnlockedSaves(const Merge& merge) {
             if (!whole)
                 reason = "not all that another copy saved without the lock could be taken in";
         }
-        takenIn_.emplace(copy, reason);
+        if (toSettle) takenIn_.emplace(copy, TakenIn{*before, reason});
     }
 }
 
 void LocalStore::settleUnlockedSaves(bool keepAside) {
-    for (const auto& [copy, problem] : std::exchange(takenIn_, {})) {
+    for (const auto& [copy, taken] : std::exchange(takenIn_, {})) {
+        // Only the very file that was read: another under its name holds what is not saved yet.
+        if (identityOf(copy) != taken.identity) continue;
         std::error_code failed;
-        if (problem.empty() && !keepAside) {
+        if (taken.problem.empty() && !keepAside) {
             std::filesystem::remove(copy, failed);
             continue;
         }
         const std::filesystem::path aside = freeNameAside();
         std::filesystem::rename(copy, aside, failed);
         if (!failed) {
-            problems_.push_back(copy.string() + ": " + (problem.empty() ? keepOriginal_ : problem) +
+            problems_.push_back(copy.string() + ": " +
+                                (taken.problem.empty() ? keepOriginal_ : taken.problem) +
                                 "; it is kept as " + aside.filename().string());
         }
     }
@@ -212,21 +240,34 @@ void LocalStore::settleUnlockedSaves(bool keepAside) {
 bool LocalStore::flush(const Merge& merge) {
     const Lock lock(file_, std::chrono::milliseconds(0));
     noteLock(lock);
-    if (lock.state() == Lock::State::BUSY) return false;
-    save(lock, merge);
-    return true;
+    if (lock.state() != Lock::State::BUSY) {
+        save(lock, merge);
+        return true;
+    }
+    try {
+        saveBeside(merge);
+    } catch (const TooLarge&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        // The caller tries again, and the file is saved once the other copy lets go.
+        notices_.push_back(std::string(error.what()) +
+                           "; until another copy of the game lets go of the store, this save is "
+                           "only in memory");
+    }
+    return false;
 }
 
 void LocalStore::flushAtQuit(std::chrono::milliseconds longest, const Merge& merge) {
     const Lock lock(file_, longest);
     noteLock(lock);
-    if (lock.state() == Lock::State::BUSY) {
-        notices_.push_back(
-            lockFileOf(file_).string() +
-            ": another copy of the game still holds it, so this one saves without it "
-            "and leaves a copy for the next save that holds it to take in");
+    if (lock.state() != Lock::State::BUSY) {
+        save(lock, merge);
+        return;
     }
-    save(lock, merge);
+    notices_.push_back(lockFileOf(file_).string() +
+                       ": another copy of the game still holds it, so this one leaves its save "
+                       "beside the store for the next save that holds it to take in");
+    saveBeside(merge);
 }
 
 bool LocalStore::lockIsFree() const {
@@ -235,11 +276,7 @@ bool LocalStore::lockIsFree() const {
 
 void LocalStore::save(const Lock& lock, const Merge& merge) {
     // The clean-up waits for a moment when no other copy may be writing a draft.
-    if (!draftsRemoved_ && lock.state() != Lock::State::BUSY) {
-        removeDrafts(file_.parent_path(),
-                     [this](std::string_view name) { return isOwnFile(name); });
-        draftsRemoved_ = true;
-    }
+    if (!draftsRemoved_) removeOwnDrafts();
     std::string text;
     bool repeatedKeys = false;
     const Json onDisk = read(text, repeatedKeys, true);
@@ -247,7 +284,27 @@ void LocalStore::save(const Lock& lock, const Merge& merge) {
         text != lastSeenText_ && onDisk.is_object() && merge && !merge(data_, onDisk, lastSeen_);
     // Another copy may have saved without the lock while this one held it, and this one's rename
     // then put an older save over it.
-    if (lock.state() == Lock::State::HELD && merge) takeInUnlockedSaves(merge);
+    if (lock.state() == Lock::State::HELD && merge) takeInUnlockedSaves(merge, true);
+    std::string content = dumpToSave();
+    std::string reason = keepOriginal_;
+    if (reason.empty() && repeatedKeys) reason = REPEATED_KEYS;
+    if (reason.empty() && unmerged) reason = "not all that another copy saved could be taken in";
+    if (!reason.empty() && !text.empty()) {
+        const std::filesystem::path aside = freeNameAside();
+        writeFile(aside, text, permissions());
+        problems_.push_back(file_.string() + ": " + reason + "; it is kept as " +
+                            aside.filename().string());
+    }
+    writeFile(file_, content);
+    savedText_ = content;
+    lastSeenText_ = std::move(content);
+    lastSeen_ = data_;
+    // Kept, like the file, when the caller could not use all of what it read.
+    settleUnlockedSaves(!keepOriginal_.empty());
+    keepOriginal_.clear();
+}
+
+std::string LocalStore::dumpToSave() const {
     std::string content = data_.dump();
     // The next start would refuse it, and with it all that this one saves.
     if (content.size() > MAX_FILE_BYTES) {
@@ -255,30 +312,34 @@ void LocalStore::save(const Lock& lock, const Merge& merge) {
                        " bytes, more than the " + std::to_string(MAX_FILE_BYTES) +
                        " that are read");
     }
-    std::string reason = keepOriginal_;
-    if (reason.empty() && repeatedKeys) reason = REPEATED_KEYS;
-    if (reason.empty() && unmerged) reason = "not all that another copy saved could be taken in";
-    if (!reason.empty() && !text.empty()) {
-        const std::filesystem::path aside = freeNameAside();
-        writeFile(aside, text);
-        problems_.push_back(file_.string() + ": " + reason + "; it is kept as " +
-                            aside.filename().string());
-    }
-    // The copy that holds the lock may be about to put its own save over this one.
-    if (lock.state() == Lock::State::BUSY) {
-        try {
-            writeFile(freeNameUnlocked(), content);
-        } catch (const std::runtime_error& error) {
-            notices_.push_back(std::string(error.what()) +
-                               "; should the other copy save over this one, this one is lost");
+    return content;
+}
+
+void LocalStore::saveBeside(const Merge& merge) {
+    const bool news = data_.dump() != savedText_;
+    // The data shows all that is saved. What this copy last saw of the file stays as it was, so
+    // that the save that holds the lock merges it again, and keeps aside what could not be used:
+    // nothing is set aside or removed without the lock, since nothing is written over.
+    std::string text;
+    bool repeatedKeys = false;
+    if (const Json onDisk = read(text, repeatedKeys, false); onDisk.is_object() && merge)
+        (void)merge(data_, onDisk, lastSeen_);
+    if (merge) takeInUnlockedSaves(merge, false);
+    std::string content = dumpToSave();
+    // Under a name that no other save uses, so that no copy ever puts an older save over it.
+    if (news) {
+        const std::filesystem::path copy = freeNameUnlocked();
+        writeFile(copy, content, permissions());
+        // The new one holds all that the earlier one did, unless the caller cut the data.
+        if (keepOriginal_.empty() && ownUnlocked_ &&
+            identityOf(ownUnlocked_->first) == ownUnlocked_->second) {
+            std::error_code ignored;
+            std::filesystem::remove(ownUnlocked_->first, ignored);
         }
+        ownUnlocked_.reset();
+        if (const auto written = identityOf(copy)) ownUnlocked_.emplace(copy, *written);
     }
-    writeFile(file_, content);
-    lastSeenText_ = std::move(content);
-    lastSeen_ = data_;
-    // Kept, like the file, when the caller could not use all of what it read.
-    settleUnlockedSaves(!keepOriginal_.empty());
-    keepOriginal_.clear();
+    savedText_ = std::move(content);
 }
 
 std::vector<std::string> LocalStore::takeProblems() {
@@ -287,6 +348,12 @@ std::vector<std::string> LocalStore::takeProblems() {
 
 std::vector<std::string> LocalStore::takeNotices() {
     return std::exchange(notices_, {});
+}
+
+std::filesystem::perms LocalStore::permissions() const {
+    struct stat store {};
+    if (stat(file_.c_str(), &store) != 0) return std::filesystem::perms(0644);
+    return std::filesystem::perms(store.st_mode & ACCESSPERMS);
 }
 
 std::filesystem::path LocalStore::freeNameAside() const {

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <fstream>
+#include <optional>
 
 #include "game/controller/CoreContext.h"
 #include "game/model/ConfigModel.h"
@@ -136,6 +138,16 @@ TEST_F(Progress, AStoreWhoseOwnTableGrewTooLargeIsKeptAsideOnceAndTheGamesLevels
     EXPECT_THAT(logText(), Not(HasSubstr("Could not save")));
 }
 
+/// The tables of the saves that copies made beside the store while another held it.
+std::vector<Json> savedBesideTheStore() {
+    std::vector<Json> tables;
+    for (const auto& entry : std::filesystem::directory_iterator(storageDirectory())) {
+        if (entry.path().filename().native().starts_with("farstray.json.voidhop-unlocked-"))
+            tables.push_back(parseJson(readFile(entry.path()))["finishedLevels"]);
+    }
+    return tables;
+}
+
 TEST_F(Progress, ACopyStoppedWhileItHoldsTheStoreNeitherHidesNorLosesProgress) {
     storeProgress(R"({"1": [20, 0, 1], "2": [30, 0, 2], "3": []})");
     const auto lock = storageDirectory() / "farstray.lock";
@@ -145,22 +157,48 @@ TEST_F(Progress, ACopyStoppedWhileItHoldsTheStoreNeitherHidesNorLosesProgress) {
         player.init();
         EXPECT_EQ(announced.back().finishedLevels->size(), 3u);
 
-        // The save waits for the store, and is made in the first frame in which it is free.
+        // The win is on disk at once, beside the store, and in the store in the first frame in
+        // which it is free.
         player.levelFinished(3, 40, 0, 3);
         Clock::advance(Clock::FRAME_MS);
         EXPECT_EQ(readStore()["finishedLevels"].size(), 3u);
+        ASSERT_EQ(savedBesideTheStore().size(), 1u);
+        EXPECT_EQ(savedBesideTheStore()[0]["3"], parseJson("[40, 0, 3]"));
         other.letGo();
         Clock::advance(Clock::FRAME_MS);
         EXPECT_EQ(readStore()["finishedLevels"]["3"], parseJson("[40, 0, 3]"));
+        EXPECT_TRUE(savedBesideTheStore().empty());
     }
-    // A game that quits while the other still holds it saves without it.
-    StoppedHolder other(lock);
+    std::optional<StoppedHolder> other(std::in_place, lock);
+    // A game that is killed right after its win, and one that quits while the other still holds
+    // the store, each leave their win beside it.
+    if (const pid_t killed = fork(); killed == 0) {
+        PlayerModel playing{updated, update};
+        playing.init();
+        playing.levelFinished(4, 50, 1, 2);
+        _exit(HasFailure() ? 1 : 0);
+    } else {
+        int status = 0;
+        waitpid(killed, &status, 0);
+        ASSERT_EQ(status, 0);
+    }
     {
         PlayerModel quitting{updated, update};
         quitting.init();
-        quitting.levelFinished(4, 50, 1, 2);
+        quitting.levelFinished(5, 60, 0, 1);
     }
+    EXPECT_EQ(readStore()["finishedLevels"].size(), 4u);
+    // A start while it still holds it shows both, and the first start after it saves both.
+    PlayerModel started{updated, update};
+    started.init();
+    EXPECT_EQ(started.getAward(4), 2);
+    EXPECT_EQ(started.getAward(5), 1);
+    other.reset();
+    PlayerModel next{updated, update};
+    next.init();
     EXPECT_EQ(readStore()["finishedLevels"]["4"], parseJson("[50, 1, 2]"));
+    EXPECT_EQ(readStore()["finishedLevels"]["5"], parseJson("[60, 0, 1]"));
+    EXPECT_TRUE(savedBesideTheStore().empty());
     EXPECT_THAT(logText(), Not(HasSubstr("Could not")));
 }
 
