@@ -13,6 +13,7 @@
 
 #include "Figures.h"
 #include "Probes.h"
+#include "Running.h"
 #include "harness/Folders.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Files.h"
@@ -28,26 +29,33 @@ constexpr int FLOOR_FRAMES = 600;
 constexpr const char* PROFILES[] = {"desktop", "ipad1", "kindle"};
 
 /// Runs a program that lies beside this one. Moments are counted from its start.
-Figures measure(const std::string& program, const std::string& arguments) {
-    setenv("VOIDHOP_PROBE", (applicationDirectory() / program).c_str(), true);
+Figures measure(const std::string& program, const std::vector<std::string>& arguments) {
     const double start = wallClockMs();
-    FILE* output = popen(("exec \"$VOIDHOP_PROBE\" " + arguments).c_str(), "r");
+    const std::optional<std::string> output = runToEnd(applicationDirectory() / program, arguments);
+    if (!output) {
+        std::string command = program;
+        for (const std::string& argument : arguments) command += " " + argument;
+        throw std::runtime_error(command + " failed");
+    }
     Figures figures;
     char name[64];
-    for (double value; output && std::fscanf(output, "%63s %lf", name, &value) == 2;) {
+    double value;
+    int length = 0;
+    for (const char* at = output->c_str();
+         std::sscanf(at, "%63s %lf%n", name, &value, &length) == 2; at += length) {
         figures[name] = std::string_view(name).ends_with("At") ? value - start : value;
     }
-    if (!output || pclose(output) != 0)
-        throw std::runtime_error(program + " " + arguments + " failed");
     return figures;
 }
 
 Figures measureFloor(int samples, int frames) {
-    return measure("voidhop-bench-floor", std::to_string(samples) + " " + std::to_string(frames));
+    return measure("voidhop-bench-floor", {std::to_string(samples), std::to_string(frames)});
 }
 
 Figures probe(const std::string& name, const std::string& argument = {}) {
-    return measure("voidhop-bench", "--probe " + name + " " + argument);
+    std::vector<std::string> arguments{"--probe", name};
+    if (!argument.empty()) arguments.push_back(argument);
+    return measure("voidhop-bench", arguments);
 }
 
 /// One figure over all pairs.
@@ -241,9 +249,13 @@ int main(int argc, char** argv) try {
     using namespace voidhop;
     const Sandbox sandbox;
     if (std::getenv("DISPLAY")) unsetenv("SDL_VIDEODRIVER");
+    // Else SDL would turn SIGINT and SIGTERM into a request to quit, which no probe and not the
+    // floor ever looks at: they would draw on for minutes. The signals end them at once.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
     if (argc >= 3 && argv[1] == std::string_view("--probe")) {
         return runProbe(argv[2], argc > 3 ? argv[3] : ""), 0;
     }
+    endRunsOnSignals();
 
     header();
     reportStart();
