@@ -58,6 +58,12 @@ Figures probe(const std::string& name, const std::string& argument = {}) {
     return measure("voidhop-bench", arguments);
 }
 
+/// What is measured next, on standard error, so that standard output keeps to the table. A long
+/// probe then tells how far it has come itself.
+void say(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+}
+
 /// One figure over all pairs.
 struct Series {
     std::vector<double> game, floor;
@@ -114,6 +120,7 @@ std::string text(double value) {
 }
 
 void reportStart() {
+    say("start to first frame and to the title: " + std::to_string(START_PAIRS) + " pairs");
     Series firstFrame, title;
     for (int i = 0; i < START_PAIRS; ++i) {
         const double floor = measureFloor(0, 1).at("firstFrameAt");
@@ -152,7 +159,9 @@ void reportDrawCalls(const Figures& busiest, const Figures& campaign) {
 /// Frames drawn with merged draw calls and without, in turns, on the busiest frame of the game and
 /// on one made to be the worst for merging. Each ratio is the median of the pairs' ratios.
 void reportMerging(int level) {
+    say("merged and unmerged draw calls, busiest frame");
     Figures merging = probe("merging", std::to_string(level));
+    say("merged and unmerged draw calls, worst frame");
     merging.merge(probe("mergingWorst"));
     const auto pairRow = [&](const std::string& frame, const std::string& what) {
         std::printf("%-50s %-4s %8.2f %8.2f %6.2f×  %-28s %s\n", what.c_str(), "ms",
@@ -173,7 +182,9 @@ void reportMerging(int level) {
 }
 
 void reportPairs() {
+    say("draw calls of every level at five zooms");
     const Figures busiest = probe("busiest");
+    say("draw calls of every frame of the desktop campaign");
     const Figures campaign = probe("drawCalls");
     const int level = toInt(busiest.at("level"));
     const std::map<std::string, int> samples = samplesOfProfiles();
@@ -183,17 +194,21 @@ void reportPairs() {
     std::map<std::string, Series> peaks;
     std::vector<double> zooms;
     for (int i = 0; i < PAIRS; ++i) {
+        const std::string pair = ": pair " + std::to_string(i + 1) + " of " + std::to_string(PAIRS);
+        say("the floor" + pair);
         std::map<int, Figures> floors;
         for (const auto& [profile, count] : samples) {
             if (!floors.contains(count)) floors[count] = measureFloor(count, FLOOR_FRAMES);
         }
         const Figures& floor = floors.at(desktopSamples);
+        say("frames of level " + std::to_string(level) + " at five zooms" + pair);
         const Figures frames = probe("frames", std::to_string(level));
         median.add(frames.at("median"), floor.at("median"));
         slowest.add(frames.at("slowest1Percent"), floor.at("slowest1Percent"));
         own.add(frames.at("own"));
         zooms.push_back(frames.at("zoom"));
         for (const char* profile : PROFILES) {
+            say("the campaign on the " + std::string(profile) + " profile" + pair);
             const Figures campaign = probe("campaign", profile);
             peaks[profile].add(campaign.at("peakMemory"),
                                floors.at(samples.at(profile)).at("peakMemory"));
@@ -202,6 +217,7 @@ void reportPairs() {
                 launch.add(campaign.at("launch"), measureFloor(0, 1).at("firstFrameAt"));
             }
         }
+        say("frames zooming in the editor" + pair);
         const Figures edited = probe("editor");
         editor.add(edited.at("slowest1Percent"), floor.at("slowest1Percent"));
         editedLevel = toInt(edited.at("level"));
@@ -262,6 +278,7 @@ int main(int argc, char** argv) try {
     reportPairs();
     if (argc > 1) reportSize(argv[1]);
     std::printf("load average %s\n\n", loadAverage().c_str());
+    say("world step, 10 to 1,000 bodies");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 } catch (const std::exception& error) {
