@@ -13,6 +13,7 @@
 
 #include "Figures.h"
 #include "Probes.h"
+#include "Running.h"
 #include "harness/Folders.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/Files.h"
@@ -28,26 +29,39 @@ constexpr int FLOOR_FRAMES = 600;
 constexpr const char* PROFILES[] = {"desktop", "ipad1", "kindle"};
 
 /// Runs a program that lies beside this one. Moments are counted from its start.
-Figures measure(const std::string& program, const std::string& arguments) {
-    setenv("VOIDHOP_PROBE", (applicationDirectory() / program).c_str(), true);
+Figures measure(const std::string& program, const std::vector<std::string>& arguments) {
     const double start = wallClockMs();
-    FILE* output = popen(("exec \"$VOIDHOP_PROBE\" " + arguments).c_str(), "r");
+    const std::optional<std::string> output = runToEnd(applicationDirectory() / program, arguments);
+    if (!output) {
+        std::string command = program;
+        for (const std::string& argument : arguments) command += " " + argument;
+        throw std::runtime_error(command + " failed");
+    }
     Figures figures;
     char name[64];
-    for (double value; output && std::fscanf(output, "%63s %lf", name, &value) == 2;) {
+    double value;
+    int length = 0;
+    for (const char* at = output->c_str();
+         std::sscanf(at, "%63s %lf%n", name, &value, &length) == 2; at += length) {
         figures[name] = std::string_view(name).ends_with("At") ? value - start : value;
     }
-    if (!output || pclose(output) != 0)
-        throw std::runtime_error(program + " " + arguments + " failed");
     return figures;
 }
 
 Figures measureFloor(int samples, int frames) {
-    return measure("voidhop-bench-floor", std::to_string(samples) + " " + std::to_string(frames));
+    return measure("voidhop-bench-floor", {std::to_string(samples), std::to_string(frames)});
 }
 
 Figures probe(const std::string& name, const std::string& argument = {}) {
-    return measure("voidhop-bench", "--probe " + name + " " + argument);
+    std::vector<std::string> arguments{"--probe", name};
+    if (!argument.empty()) arguments.push_back(argument);
+    return measure("voidhop-bench", arguments);
+}
+
+/// What is measured next, on standard error, so that standard output keeps to the table. A long
+/// probe then tells how far it has come itself.
+void say(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
 }
 
 /// One figure over all pairs.
@@ -106,6 +120,7 @@ std::string text(double value) {
 }
 
 void reportStart() {
+    say("start to first frame and to the title: " + std::to_string(START_PAIRS) + " pairs");
     Series firstFrame, title;
     for (int i = 0; i < START_PAIRS; ++i) {
         const double floor = measureFloor(0, 1).at("firstFrameAt");
@@ -144,7 +159,9 @@ void reportDrawCalls(const Figures& busiest, const Figures& campaign) {
 /// Frames drawn with merged draw calls and without, in turns, on the busiest frame of the game and
 /// on one made to be the worst for merging. Each ratio is the median of the pairs' ratios.
 void reportMerging(int level) {
+    say("merged and unmerged draw calls, busiest frame");
     Figures merging = probe("merging", std::to_string(level));
+    say("merged and unmerged draw calls, worst frame");
     merging.merge(probe("mergingWorst"));
     const auto pairRow = [&](const std::string& frame, const std::string& what) {
         std::printf("%-50s %-4s %8.2f %8.2f %6.2f×  %-28s %s\n", what.c_str(), "ms",
@@ -165,7 +182,9 @@ void reportMerging(int level) {
 }
 
 void reportPairs() {
+    say("draw calls of every level at five zooms");
     const Figures busiest = probe("busiest");
+    say("draw calls of every frame of the desktop campaign");
     const Figures campaign = probe("drawCalls");
     const int level = toInt(busiest.at("level"));
     const std::map<std::string, int> samples = samplesOfProfiles();
@@ -175,17 +194,21 @@ void reportPairs() {
     std::map<std::string, Series> peaks;
     std::vector<double> zooms;
     for (int i = 0; i < PAIRS; ++i) {
+        const std::string pair = ": pair " + std::to_string(i + 1) + " of " + std::to_string(PAIRS);
+        say("the floor" + pair);
         std::map<int, Figures> floors;
         for (const auto& [profile, count] : samples) {
             if (!floors.contains(count)) floors[count] = measureFloor(count, FLOOR_FRAMES);
         }
         const Figures& floor = floors.at(desktopSamples);
+        say("frames of level " + std::to_string(level) + " at five zooms" + pair);
         const Figures frames = probe("frames", std::to_string(level));
         median.add(frames.at("median"), floor.at("median"));
         slowest.add(frames.at("slowest1Percent"), floor.at("slowest1Percent"));
         own.add(frames.at("own"));
         zooms.push_back(frames.at("zoom"));
         for (const char* profile : PROFILES) {
+            say("the campaign on the " + std::string(profile) + " profile" + pair);
             const Figures campaign = probe("campaign", profile);
             peaks[profile].add(campaign.at("peakMemory"),
                                floors.at(samples.at(profile)).at("peakMemory"));
@@ -194,6 +217,7 @@ void reportPairs() {
                 launch.add(campaign.at("launch"), measureFloor(0, 1).at("firstFrameAt"));
             }
         }
+        say("frames zooming in the editor" + pair);
         const Figures edited = probe("editor");
         editor.add(edited.at("slowest1Percent"), floor.at("slowest1Percent"));
         editedLevel = toInt(edited.at("level"));
@@ -241,15 +265,20 @@ int main(int argc, char** argv) try {
     using namespace voidhop;
     const Sandbox sandbox;
     if (std::getenv("DISPLAY")) unsetenv("SDL_VIDEODRIVER");
+    // Else SDL would turn SIGINT and SIGTERM into a request to quit, which no probe and not the
+    // floor ever looks at: they would draw on for minutes. The signals end them at once.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", true);
     if (argc >= 3 && argv[1] == std::string_view("--probe")) {
         return runProbe(argv[2], argc > 3 ? argv[3] : ""), 0;
     }
+    endRunsOnSignals();
 
     header();
     reportStart();
     reportPairs();
     if (argc > 1) reportSize(argv[1]);
     std::printf("load average %s\n\n", loadAverage().c_str());
+    say("world step, 10 to 1,000 bodies");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "game/resources/Assets.h"
 #include "harness/EditedGame.h"
 #include "pilot/Pilot.h"
+#include "platform/core/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/gpu/Scene.h"
 #include "platform/render/GlTexture.h"
@@ -20,6 +21,19 @@ namespace voidhop {
 namespace {
 
 constexpr double ZOOMS[] = {0.2, 0.35, 0.5, 0.75, 1};
+
+/// When this probe last told how far it has come. The bench said what it measures just before it.
+double toldAt = wallClockMs();
+
+/// How far a long probe has come, on standard error, at most every 20 seconds: with a few seconds
+/// at most between two calls, a line comes at least every 30. Called between measurements, never
+/// inside one.
+template <class Words>
+void tellProgress(Words words) {
+    if (wallClockMs() - toldAt < 20'000) return;
+    toldAt = wallClockMs();
+    std::fprintf(stderr, "  %s\n", words().c_str());
+}
 
 /// Until the picture is really there, and not just asked for.
 void show(Application& application) {
@@ -72,7 +86,11 @@ public:
 
     Frames run(double zoom, int count) {
         Frames frames;
-        while (count-- > 0) {
+        for (int frame = 1; frame <= count; ++frame) {
+            tellProgress([&] {
+                return "level " + std::to_string(level_) + " at zoom " + numberText(zoom) +
+                       ", frame " + std::to_string(frame) + " of " + std::to_string(count);
+            });
             if (game_.won() || game_.lost()) start();
             game_.ship().fuel = BodyShip::FUEL_TOTAL;
             game_.camera().setView(game_.ship().position(), zoom);
@@ -194,8 +212,15 @@ void probeCampaign(std::string_view profile, int drawEvery) {
     PlayedGame game({.device = deviceOf(profile), .window = true});
     SDL_GL_SetSwapInterval(0);
     DrawCalls drawCalls(game);
+    const std::vector<int> levels = shippedLevels();
     int frame = 0, level = 0;
     const Connection drawing = game.stage().enterFrame.add([&] {
+        // Never while a launch is timed, which is before its level is set.
+        if (level > 0) {
+            tellProgress([&] {
+                return "level " + std::to_string(level) + " of " + std::to_string(levels.size());
+            });
+        }
         if (frame++ % drawEvery != 0) return;
         show(game.application());
         if (level > 0) drawCalls.count(level);
@@ -204,7 +229,7 @@ void probeCampaign(std::string_view profile, int drawEvery) {
     game.skipIntro();
 
     std::pair<double, int> slowestLaunch;
-    for (const int id : shippedLevels()) {
+    for (const int id : levels) {
         game.wait(1);
         frame = 1;
         const double launch = millisecondsFor([&] {
